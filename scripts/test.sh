@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. Usage: scripts/test.sh [--sanitize] [ctest args...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+mode=()
+dir=build
+if [[ "${1:-}" == "--sanitize" ]]; then
+  shift
+  mode=(--sanitize)
+  dir=build-sanitize
+fi
+dir="${TOLVANE_BUILD_DIR:-$dir}"
+TOLVANE_BUILD_DIR="$dir" bash scripts/build.sh "${mode[@]}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
