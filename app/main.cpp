@@ -1,0 +1,27 @@
+// The game binary: parses the options, boots the game and runs frames on the chosen backend.
+
+#include <cstdio>
+
+#include "engine/base/log.h"
+#include "engine/headless/headless_app.h"
+#include "engine/runtime/options.h"
+
+int main(int argc, char** argv) {
+  auto parsed = engine::ParseOptions(argc, argv);
+  if (parsed.options.help) {
+    std::fputs(engine::OptionsHelp("tolvane").c_str(), stdout);
+    return 0;
+  }
+  if (!parsed.errors.empty()) {
+    for (auto& e : parsed.errors) std::fprintf(stderr, "tolvane: %s\n", e.c_str());
+    std::fputs(engine::OptionsHelp("tolvane").c_str(), stderr);
+    return 2;
+  }
+  engine::RuntimeOptions options = parsed.options;
+  options.headless = true;  // the window backend joins once it is built
+  if (options.frames < 0) options.frames = 600;
+  engine::HeadlessApp app(options);
+  app.Run();
+  engine::Log::Info("tolvane: ran " + std::to_string(app.GetRuntime().FramesRun()) + " frames");
+  return 0;
+}

@@ -1,0 +1,1 @@
+tolvane_module(NAME engine_app DIR engine/app DEPS engine_base)

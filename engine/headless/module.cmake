@@ -1,0 +1,1 @@
+tolvane_module(NAME engine_headless DIR engine/headless DEPS engine_runtime)
