@@ -1,0 +1,12 @@
+#pragma once
+// Owns the one-second ticker object.
+
+#include "engine/app/architecture.h"
+
+namespace Tolvane::Utility {
+
+class SecTickerUtility : public engine::IUtility {
+ public:
+};
+
+}  // namespace Tolvane::Utility
