@@ -21,6 +21,7 @@ if [[ ! -d "$locdir/de_DE.UTF-8" ]] && command -v localedef >/dev/null; then
 fi
 export LOCPATH="$locdir"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:fast_unwind_on_malloc=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
