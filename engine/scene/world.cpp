@@ -14,6 +14,8 @@ World* gCurrent = nullptr;
 World::World() : previous_(gCurrent) { gCurrent = this; }
 
 World::~World() {
+  auto teardown = std::move(teardownHooks_);
+  for (auto& fn : teardown) fn();
   // Tear down while still current, so destroy callbacks can reach the world.
   std::vector<Handle<GameObject>> roots;
   for (auto& r : roots_) roots.emplace_back(r.get());

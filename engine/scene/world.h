@@ -58,6 +58,9 @@ class World {
   // Registers a driver for a phase; lower `order` runs first. Returns an id for RemoveHook.
   int AddHook(FramePhase phase, int order, std::function<void()> hook);
   void RemoveHook(int id);
+  // Runs first thing in the destructor, while the world is still current and before any
+  // object is destroyed (suspended tasks unwind there, touching what they hold).
+  void AddTeardownHook(std::function<void()> fn) { teardownHooks_.push_back(std::move(fn)); }
 
   TimeState& Time() { return time_; }
   ScreenState& Screen() { return screen_; }
@@ -112,6 +115,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<Hook> hooks_;
+  std::vector<std::function<void()>> teardownHooks_;
   int nextHookId_ = 1;
   int constructionDepth_ = 0;
   std::vector<Handle<Component>> pendingActivation_;

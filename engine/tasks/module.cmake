@@ -1,0 +1,1 @@
+tolvane_module(NAME engine_tasks DIR engine/tasks DEPS engine_scene)
