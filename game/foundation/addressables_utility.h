@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/sprite.h"
+#include "engine/tasks/task.h"
 
 namespace Fennix::Interface {
 
@@ -97,8 +98,9 @@ namespace Tolvane::Utility {
 
 class AddressablesUtility : public Fennix::Interface::IAssetLoader, public engine::IUtility {
  public:
-  // Indexes the asset folder (when the backend has not already done so).
-  static void Init();
+  // Indexes the asset folder (unless the backend already has) and completes on the next
+  // frame, as the catalogue's initialisation does.
+  static engine::Task<void> Init();
   // Loads the text-rendering settings and installs them before any text is drawn.
   static void InitTextSettings();
   // Starts a single-mode load of a scene, activated once loaded.
