@@ -6,6 +6,10 @@
 #include "engine/headless/headless_app.h"
 #include "engine/runtime/options.h"
 
+#if TOLVANE_HAVE_GAME
+#include "game/foundation/game_boot.h"
+#endif
+
 int main(int argc, char** argv) {
   auto parsed = engine::ParseOptions(argc, argv);
   if (parsed.options.help) {
@@ -21,6 +25,10 @@ int main(int argc, char** argv) {
   options.headless = true;  // the window backend joins once it is built
   if (options.frames < 0) options.frames = 600;
   engine::HeadlessApp app(options);
+#if TOLVANE_HAVE_GAME
+  Tolvane::RegisterGameContent();
+  Tolvane::StartBoot(/*debugMode=*/false);
+#endif
   app.Run();
   engine::Log::Info("tolvane: ran " + std::to_string(app.GetRuntime().FramesRun()) + " frames");
   return 0;
