@@ -1,4 +1,5 @@
-// The game binary: parses the options, boots the game and runs frames on the chosen backend.
+// The game binary: parses the options, boots the game and runs frames on the chosen
+// backend: a window (or offscreen rendering) through SDL, or headless.
 
 #include <cstdio>
 
@@ -9,6 +10,20 @@
 #if TOLVANE_HAVE_GAME
 #include "game/foundation/game_boot.h"
 #endif
+#if TOLVANE_HAVE_SDL
+#include "engine/sdl/sdl_app.h"
+#endif
+
+namespace {
+
+void BootGame() {
+#if TOLVANE_HAVE_GAME
+  Tolvane::RegisterGameContent();
+  Tolvane::StartBoot(/*debugMode=*/false);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   auto parsed = engine::ParseOptions(argc, argv);
@@ -22,13 +37,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::RuntimeOptions options = parsed.options;
-  options.headless = true;  // the window backend joins once it is built
-  if (options.frames < 0) options.frames = 600;
-  engine::HeadlessApp app(options);
-#if TOLVANE_HAVE_GAME
-  Tolvane::RegisterGameContent();
-  Tolvane::StartBoot(/*debugMode=*/false);
+#if TOLVANE_HAVE_SDL
+  if (!options.headless) return engine::sdl::RunGame(options, BootGame);
 #endif
+  options.headless = true;
+  engine::HeadlessApp app(options);
+  BootGame();
   app.Run();
   engine::Log::Info("tolvane: ran " + std::to_string(app.GetRuntime().FramesRun()) + " frames");
   return 0;
