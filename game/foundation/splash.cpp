@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/foundation/addressables_utility.h"
 #include "game/foundation/main.h"
+#include "game/ui_framework/ui_manager.h"
 
 namespace Tolvane::Controllers {
 
@@ -20,6 +21,7 @@ engine::Task<void> Splash::Boot() {
   co_await Utility::AddressablesUtility::Init();
   engine::Log::Debug("Splash: assets ready");
   // 2. The UI root.
+  Fennix::UI::UIManager::Init();
   engine::Log::Debug("Splash: UI manager");
   // 3. Consent, on the device only.
   InitUmp();
