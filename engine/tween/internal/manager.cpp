@@ -309,17 +309,21 @@ bool Manager::Nest(SequenceNode* sequence, Node* child, float at) {
 }
 
 void Manager::Sweep() {
+  // Free only after the pass: a killed sequence frees its steps, and a step created before
+  // its sequence may still stand later in the list.
+  std::vector<Node*> killed;
   size_t keep = 0;
   for (size_t i = 0; i < active_.size(); ++i) {
     Node* n = active_[i];
     if (n->parent) continue;  // owned by its sequence now
     if (n->killed) {
-      Free(n);
+      killed.push_back(n);
       continue;
     }
     active_[keep++] = n;
   }
   active_.resize(keep);
+  for (Node* n : killed) Free(n);
 }
 
 void Manager::Free(Node* node) {

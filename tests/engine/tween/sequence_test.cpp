@@ -244,3 +244,17 @@ TEST_F(SequenceTest, EasedTimelineAndGrowingWhilePlaying) {
   EXPECT_EQ(w, 1.0f);
   EXPECT_FALSE(s.IsActive());
 }
+
+TEST_F(SequenceTest, KillingASequenceInTheFrameItWasMadeFreesItsStepsSafely) {
+  // Steps made after their sequence stand after it in the live list; sweeping must not
+  // touch them once the sequence has freed them (ASan catches it).
+  float v = 0, w = 0;
+  for (int i = 0; i < 3; ++i) {
+    Sequence s = Sequence::Create();
+    s.Append(Lin(v, 1, 0.5f)).Append(Lin(w, 1, 0.5f));
+    s.Kill();
+  }
+  Frames(2);
+  EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
