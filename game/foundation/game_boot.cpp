@@ -1,11 +1,24 @@
 #include "game/foundation/game_boot.h"
 
 #include "engine/scene/game_object.h"
+#include "game/foundation/particle_effects.h"
+#include "game/foundation/pop_msg.h"
 #include "game/foundation/splash.h"
+#include "game/home/home_templates.h"
+#include "game/level/game_scene.h"
+#include "game/level/level_panel_templates.h"
+#include "game/level/level_templates.h"
 
 namespace Tolvane {
 
-void RegisterGameContent() {}
+void RegisterGameContent() {
+  Effects::RegisterParticleEffectTemplates();
+  PopMsg::RegisterPopMsgTemplate();
+  Game::RegisterLevelTemplates();
+  Game::RegisterGameScene();
+  UI::RegisterHomeTemplates();
+  UI::RegisterLevelPanelTemplates();
+}
 
 engine::GameObject* StartBoot(bool debugMode) {
   auto* boot = engine::GameObject::Create("Splash");

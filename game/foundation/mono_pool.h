@@ -24,15 +24,15 @@ class MonoPool : public Pool<T*> {
     this->mFactory = std::make_unique<CustomObjectFactory<T*>>(std::move(factoryMethod));
     for (int i = 0; i < initCount; ++i) {
       T* object = this->mFactory->Create();
-      if (object && object->IsAlive() && !idle_.count(KeyOf(Stored(object)))) Push(object);
+      if (object && static_cast<const engine::Object*>(object)->IsAlive() && !idle_.count(KeyOf(Stored(object)))) Push(object);
     }
   }
 
   bool Recycle(T* obj) override {
-    if (!obj || !obj->IsAlive() || idle_.count(KeyOf(Stored(obj)))) return false;
+    if (!obj || !static_cast<const engine::Object*>(obj)->IsAlive() || idle_.count(KeyOf(Stored(obj)))) return false;
     if (mResetMethod) mResetMethod(obj);
     // The reset action may itself have destroyed the object.
-    if (!obj->IsAlive()) return true;
+    if (!static_cast<const engine::Object*>(obj)->IsAlive()) return true;
     if (this->CurCount() < this->mMaxCount) {
       Push(obj);
     } else {

@@ -1,0 +1,177 @@
+// The level pop-ups' own parts: the pause panel's switches, the prop offer, the boost
+// offer's icons and free-gift slots, and what the ads decide.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/scene/game_object.h"
+#include "game/foundation/reward.h"
+#include "game/home/stamina_system.h"
+#include "game/level/ui_game.h"
+#include "game/level/ui_game_entry.h"
+#include "game/level/ui_game_services.h"
+#include "game/level/ui_get_prop.h"
+#include "game/level/ui_pause.h"
+#include "game/level/ui_times_up.h"
+#include "game/models/coin_model.h"
+#include "game/models/settings_model.h"
+#include "game/models/stamina_model.h"
+#include "tests/game/home/shell_app.h"
+
+namespace {
+
+using Fennix::UI::UIManager;
+using shell_test::ShellApp;
+using Tolvane::Reward::Reward;
+using Tolvane::Reward::RewardType;
+using namespace Tolvane::UI::UIPanel;
+
+class PanelWidgetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(shell.LaunchToLevel()); }
+  Tolvane::Models::SettingsModel& Settings() { return *ShellApp::Arch().GetModel<Tolvane::Models::SettingsModel>(); }
+  bool Click(const std::string& path) { return shell.Driver().ClickWhenReady(path); }
+
+  ShellApp shell;
+};
+
+// Each switch is on exactly while its setting is off, and flipping it writes the setting.
+TEST_F(PanelWidgetsTest, ThePauseSwitchesAreTheSettingsTurnedAround) {
+  Settings().Sound.SetValue(true);
+  Settings().Music.SetValue(false);
+  Settings().Vibration.SetValue(true);
+  ASSERT_TRUE(Click("UIGame/Safe/Top/BtnSettings"));
+  ASSERT_TRUE(shell.Settle());
+  UIPause* pause = shell.Panel<UIPause>();
+  std::vector<engine::Toggle*> toggles = pause->Toggles();
+  ASSERT_EQ(toggles.size(), 3u);
+  EXPECT_FALSE(toggles[UIPause::SoundToggle]->IsOn());
+  EXPECT_TRUE(toggles[UIPause::MusicToggle]->IsOn());
+  EXPECT_FALSE(toggles[UIPause::VibrationToggle]->IsOn());
+  EXPECT_EQ(shell.Driver().TextOf("UIPause/Window/Toggles/Sound/Label"), "Sound");
+  EXPECT_EQ(shell.Driver().TextOf("UIPause/Window/Toggles/Vibration/Label"), "Vibration");
+
+  for (const char* name : {"Sound", "Music", "Vibration"})
+    ASSERT_TRUE(shell.Driver().Click(std::string("UIPause/Window/Toggles/") + name)) << shell.Driver().LastError();
+  EXPECT_FALSE(Settings().Sound.Value());
+  EXPECT_TRUE(Settings().Music.Value());
+  EXPECT_FALSE(Settings().Vibration.Value());
+  EXPECT_TRUE(toggles[UIPause::SoundToggle]->IsOn());
+}
+
+// The prop offer tells whoever opened it, once and only after it has closed, whether the
+// prop was obtained; closing it without buying is a no.
+TEST_F(PanelWidgetsTest, ThePropOfferReportsAfterItHasClosed) {
+  std::vector<bool> heard;
+  bool closedWhenHeard = false;
+  shell.UI()->ShowUI<UIGetProp>([&](UIGetProp* p) {
+    p->Init(Reward{RewardType::magic_bar, 1}, [&](bool got) {
+      heard.push_back(got);
+      closedWhenHeard = !shell.Panel<UIGetProp>()->IsShow();
+    });
+  });
+  ASSERT_TRUE(shell.Settle());
+  EXPECT_EQ(shell.Driver().TextOf("UIGetProp/Window/Title/Text"), "Magic Bar");
+  EXPECT_EQ(shell.Driver().TextOf("UIGetProp/Window/Reward/Amount"), "x1");
+  EXPECT_TRUE(heard.empty());
+  ASSERT_TRUE(Click("UIGetProp/Window/BtnClose"));
+  EXPECT_TRUE(heard.empty()) << "heard before the panel closed";
+  ASSERT_TRUE(shell.Settle());
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  EXPECT_TRUE(closedWhenHeard);
+
+  // Shown again with a new listener: only that one hears, once.
+  std::vector<bool> second;
+  shell.UI()->ShowUI<UIGetProp>([&](UIGetProp* p) { p->Init(Reward{RewardType::hammer, 1}, [&](bool got) { second.push_back(got); }); });
+  ASSERT_TRUE(shell.Settle());
+  shell.Driver().PressBackKey();
+  ASSERT_TRUE(shell.Settle());
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_EQ(second, std::vector<bool>{false});
+}
+
+// Without prices no prop is sold: no coins change hands and the panel stays.
+TEST_F(PanelWidgetsTest, NoPropIsSoldWithoutAPrice) {
+  if (Tolvane::UI::PanelCalls::CanPrice()) GTEST_SKIP() << "the reward system prices props now";
+  ShellApp::Arch().GetModel<Tolvane::Models::CoinModel>()->Coin.SetValue(500);
+  shell.UI()->ShowUI<UIGetProp>([](UIGetProp* p) { p->Init(Reward{RewardType::hammer, 1}, nullptr); });
+  ASSERT_TRUE(shell.Settle());
+  engine::LogCapture log;
+  ASSERT_TRUE(Click("UIGetProp/Window/BtnBuy"));
+  ASSERT_TRUE(shell.Settle());
+  EXPECT_EQ(ShellApp::Arch().GetModel<Tolvane::Models::CoinModel>()->Coin.Value(), 500);
+  EXPECT_TRUE(shell.IsCurrent<UIGetProp>());
+  EXPECT_FALSE(shell.Panel<UIGetProp>()->GetSuccess());
+  EXPECT_TRUE(log.Contains("UIGetProp: props cannot be sold yet", engine::LogLevel::Error));
+}
+
+TEST_F(PanelWidgetsTest, TheBoostOfferShowsInfiniteLivesAndKnowsWhereEachFreeBoostGoes) {
+  auto* stamina = ShellApp::Arch().GetModel<Tolvane::Models::StaminaModel>();
+  shell.UI()->ShowUI<UIGameEntry>();
+  ASSERT_TRUE(shell.Settle());
+  UIGameEntry* entry = shell.Panel<UIGameEntry>();
+  EXPECT_NE(shell.Driver().Find("UIGameEntry/Window/BtnStart/Stamina"), nullptr);
+  EXPECT_EQ(shell.Driver().Find("UIGameEntry/Window/BtnStart/InfiniteStamina"), nullptr);
+
+  // Infinite lives for a while: the icon follows within a second.
+  stamina->StaminaInfiniteTicks.SetValue(engine::Clock::Now().Ticks() + 600'000'000);
+  shell.App().RunSeconds(1.1f);
+  EXPECT_EQ(shell.Driver().Find("UIGameEntry/Window/BtnStart/Stamina"), nullptr);
+  EXPECT_NE(shell.Driver().Find("UIGameEntry/Window/BtnStart/InfiniteStamina"), nullptr);
+
+  const struct {
+    RewardType type;
+    const char* slot;
+  } slots[] = {{RewardType::start_cart, "Prop0"}, {RewardType::start_more_time, "Prop1"},
+               {RewardType::start_double_star, "Prop2"}};
+  for (const auto& s : slots) {
+    engine::Transform* target = entry->FreeGiftTarget(static_cast<int>(s.type));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetGameObject()->GetName(), s.slot);
+  }
+  engine::LogCapture log;
+  EXPECT_EQ(entry->FreeGiftTarget(static_cast<int>(RewardType::hammer)), nullptr);
+  EXPECT_EQ(entry->FreeGiftTarget(static_cast<int>(RewardType::infinite_stamina)), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
+// A rewarded ad that brings no reward changes nothing: the offer stays, the time-up
+// panel stays and the level stays lost.
+TEST_F(PanelWidgetsTest, AnAdWithoutRewardChangesNothing) {
+  shell.UI()->ShowUI<UIGameEntry>();
+  ASSERT_TRUE(shell.Settle());
+  ASSERT_TRUE(Click("UIGameEntry/Window/BtnFreeGift"));
+  shell.Panel<UIGameEntry>()->OnADFinished(false);
+  ASSERT_TRUE(shell.Settle());
+  EXPECT_TRUE(shell.IsCurrent<UIGameEntry>());
+  shell.Driver().PressBackKey();
+  ASSERT_TRUE(shell.Settle());
+
+  ShellApp::Game().GameTimesUp();
+  ASSERT_TRUE(shell.Settle());
+  ASSERT_TRUE(shell.IsCurrent<UITimesUp>());
+  ASSERT_TRUE(Click("UITimesUp/Window/BtnAddTime"));
+  ASSERT_TRUE(shell.Settle());
+  EXPECT_TRUE(shell.IsCurrent<UITimesUp>());
+  EXPECT_EQ(ShellApp::Game().GameState(), Tolvane::Models::GameState::Lose);
+}
+
+TEST(PanelSourcesTest, RestartAndAdSourcesNameTheMode) {
+  using Tolvane::Models::GameMode;
+  EXPECT_EQ(Tolvane::UI::PanelCalls::SourcePrefix(GameMode::Normal) + "pause", "normal_pause");
+  EXPECT_EQ(Tolvane::UI::PanelCalls::SourcePrefix(GameMode::DailyChallenge) + "no_place", "daily_no_place");
+  const struct {
+    RewardType type;
+    const char* name;
+  } names[] = {{RewardType::hammer, "hammer"},         {RewardType::magic_bar, "magic_bar"},
+               {RewardType::shuffle, "shuffle"},       {RewardType::freeze, "freeze"},
+               {RewardType::start_cart, "start_cart"}, {RewardType::start_more_time, "start_more_time"},
+               {RewardType::start_double_star, "start_double_star"}};
+  for (const auto& n : names) EXPECT_EQ(Tolvane::UI::PanelCalls::RewardTypeName(n.type), n.name);
+}
+
+}  // namespace
