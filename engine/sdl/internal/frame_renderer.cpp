@@ -12,6 +12,9 @@
 #include "engine/sdl/interface_language.h"
 #include "engine/sdl/internal/texture_cache.h"
 #include "engine/sdl/text_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/world/camera.h"
 #include "engine/world/draw_list.h"
@@ -248,6 +251,8 @@ struct FrameRenderer::Impl {
   Painter painter;
   FrameStats stats;
   std::vector<WorldDrawItem> worldItems;
+  // Sees effects placed under a canvas, whose world space is screen pixels.
+  Handle<Camera> canvasEffectsCamera;
   std::vector<DrawItem> uiItems;
   std::vector<int> gridIndex;
   std::vector<char> gridInFront;
@@ -280,9 +285,37 @@ struct FrameRenderer::Impl {
     }
     BuildUIDrawList(uiItems);
     for (const DrawItem& item : uiItems) DrawUIItem(item, height);
+    DrawCanvasEffects();
     painter.End();
     uiItems.clear();  // its views point into the UI
     if (frame % 60 == 0) SweepTextTextures();
+  }
+
+  // Effects that belong to the interface (the cover's clouds, fireworks) sit under a canvas
+  // in screen pixels; an orthographic pixel camera that no pass lists draws them over it.
+  void DrawCanvasEffects() {
+    Camera* camera = canvasEffectsCamera.Get();
+    if (!camera) {
+      GameObject* go = GameObject::Create("CanvasEffectsCamera");
+      go->SetDontDestroyOnLoad(true);
+      camera = go->AddComponent<Camera>();
+      camera->SetOrthographic(true);
+      camera->SetNearClipPlane(0.01f);
+      camera->SetFarClipPlane(40000);
+      camera->SetEnabled(false);
+      canvasEffectsCamera = camera;
+    }
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    camera->GetTransform()->SetPosition({w / 2, h / 2, -20000});
+    camera->SetOrthographicSize(h / 2);
+    BuildWorldDrawList(*camera, worldItems);
+    const CameraView view = camera->View();
+    for (const WorldDrawItem& item : worldItems) {
+      if (item.kind != WorldDrawKind::Particle) continue;
+      GameObject* owner = item.object.Get();
+      if (!owner || !owner->GetComponentInParent<Canvas>()) continue;
+      DrawWorldItem(item, view);
+    }
   }
 
   void DrawWorldItem(const WorldDrawItem& item, const CameraView& view) {

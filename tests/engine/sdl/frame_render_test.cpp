@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "engine/world/particle_effect.h"
 #include "engine/world/renderer.h"
 #include "tests/engine/sdl/render_support.h"
 
@@ -351,6 +352,28 @@ TEST_F(FrameRender, TextIsAlignedInItsRectangleWithItsColours) {
   EXPECT_GT(topRed, topBlue);
   EXPECT_GT(bottomBlue, bottomRed);
 }
+
+TEST_F(FrameRender, EffectsUnderACanvasDrawOverTheInterface) {
+  Open();
+  Canvas* canvas = RootCanvas("Overlay", 900);
+  ColorImage("Panel", canvas->GetTransform(), {0, 0, 240, 320}, Color::White());
+  GameObject* fx = Box("Sparkle", canvas->GetTransform(), {110, 150, 20, 20});
+  auto* effect = fx->AddComponent<ParticleEffect>();
+  auto& settings = effect->Settings();
+  settings.burstCount = 1;
+  settings.rateOverTime = 0;
+  settings.startSpeed = {0, 0};
+  settings.startSize = {40, 40};
+  settings.startColor = Color(1, 0, 0);
+  settings.simulationSpace = ParticleSimulationSpace::World;
+  effect->Play();
+
+  SurfacePtr frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(Near(ScreenPixel(frame.get(), 120, 160), kRed)) << "the particle shows over the panel";
+  EXPECT_TRUE(Near(ScreenPixel(frame.get(), 20, 20), kWhite)) << "the panel around it stays";
+}
+
 
 }  // namespace
 }  // namespace engine::sdl
