@@ -5,21 +5,12 @@
 #include "engine/ui/text.h"
 #include "game/foundation/language_model.h"
 #include "game/foundation/language_system.h"
-#if __has_include("game/foundation/main.h")
 #include "game/foundation/main.h"
-#define TOLVANE_HAS_MAIN 1
-#else
-#include <stdexcept>
-#endif
 
 namespace Tolvane::Localization {
 
 engine::IArchitecture& LocalizedText::GetArchitecture() const {
-#ifdef TOLVANE_HAS_MAIN
   return Tolvane::Architectures::Main::Interface();
-#else
-  throw std::logic_error("the game's container is not built yet");
-#endif
 }
 
 void LocalizedText::Awake() {

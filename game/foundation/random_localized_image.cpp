@@ -5,21 +5,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "game/foundation/language_model.h"
-#if __has_include("game/foundation/main.h")
 #include "game/foundation/main.h"
-#define TOLVANE_HAS_MAIN 1
-#else
-#include <stdexcept>
-#endif
 
 namespace Tolvane::Localization {
 
 engine::IArchitecture& RandomLocalizedImage::GetArchitecture() const {
-#ifdef TOLVANE_HAS_MAIN
   return Tolvane::Architectures::Main::Interface();
-#else
-  throw std::logic_error("the game's container is not built yet");
-#endif
 }
 
 void RandomLocalizedImage::Awake() {

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/foundation/addressables_utility.h"
 #include "game/foundation/main.h"
+#include "game/home/ui_launcher.h"
 #include "game/ui_framework/ui_manager.h"
 
 namespace Tolvane::Controllers {
@@ -36,7 +37,11 @@ engine::Task<void> Splash::Boot() {
   engine::Log::Debug("Splash: text settings");
   // 7. The debug overlay.
   if (debugMode) engine::Log::Debug("Splash: debug overlay");
-  // 8. The launcher.
+  // 8. The launcher, outside the panel stack.
+  if (auto* ui = Fennix::UI::UIManager::I())
+    ui->ShowUIUnmanagable<UI::UIPanel::UILauncher>([](UI::UIPanel::UILauncher* launcher) {
+      launcher->SceneName = "GameScene";
+    });
   engine::Log::Debug("Splash: launcher");
   booted_ = true;
 }

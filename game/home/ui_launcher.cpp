@@ -62,14 +62,16 @@ engine::Task<void> UILauncher::OnAnimationOut(engine::CancellationToken token) {
   if (engine::CanvasGroup* artwork = cgPanel_.Get()) artwork->SetAlpha(0);
   // A failed hand-over must not leave the player under a white screen.
   std::string failure;
+  bool failed = false;
   try {
     co_await TaskAnimationExtension::Await(HandleMain(), token);
   } catch (const engine::OperationCanceledException&) {
     throw;
   } catch (const std::exception& e) {
+    failed = true;
     failure = e.what();
   }
-  if (!failure.empty()) engine::Log::Error("UILauncher: the hand-over failed: " + failure);
+  if (failed) engine::Log::Error("UILauncher: the hand-over failed: " + failure);
   if (LoadingScreen::CloudAnim* clouds = cloudAnim_.Get())
     co_await TaskAnimationExtension::Await(clouds->CloudOut().AwaitCompletion(), token);
   OnAnimationOutEnd();

@@ -109,23 +109,22 @@ GameObject* BuildUIGame(Transform* parent) {
   return root;
 }
 
-// A round switch: its plate, the picture (the first child), the slash shown while it is
-// on, and its label.
+// A switch: green while its setting is on; the grey "off" face (the toggle's mark) shows
+// while the toggle is on, since a toggle that is on stands for a setting that is off.
+// The picture (the first child) sits above it, the label below.
 GameObject* BuildPauseToggle(Transform* parent) {
-  GameObject* o = Look::MakeRect(parent, "Toggle", {0, 0}, {170, 170});
-  auto* plate = o->AddComponent<engine::Image>();
-  plate->SetSprite(Look::KitSprite("BadgeDot"));
-  plate->SetColor(Look::Colour("primary"));
-  Look::MakeRect(o->GetTransform(), "Icon", {0, 0}, {130, 130})->AddComponent<engine::Image>()->SetRaycastTarget(false);
-  GameObject* mark = Look::MakeRect(o->GetTransform(), "Off", {0, 0}, {22, 170});
-  mark->GetTransform()->SetLocalEulerAngles({0, 0, 45});
-  auto* slash = mark->AddComponent<engine::Image>();
-  slash->SetColor(Look::Colour("danger"));
-  slash->SetRaycastTarget(false);
-  Look::MakeText(o->GetTransform(), "Label", "", "small", Look::Colour("textDark"), {0, -120}, {220, 60});
+  GameObject* o = Look::MakeRect(parent, "Toggle", {0, 0}, {176, 104});
+  auto* onFace = o->AddComponent<engine::Image>();
+  onFace->SetSprite(Look::KitSprite("ToggleOn"));
+  Look::MakeRect(o->GetTransform(), "Icon", {0, 125}, {110, 110})->AddComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* off = Look::MakeRect(o->GetTransform(), "Off", {0, 0}, {176, 104});
+  auto* offFace = off->AddComponent<engine::Image>();
+  offFace->SetSprite(Look::KitSprite("ToggleOff"));
+  offFace->SetRaycastTarget(false);
+  Look::MakeText(o->GetTransform(), "Label", "", "small", Look::Colour("textDark"), {0, -85}, {220, 60});
   auto* toggle = o->AddComponent<engine::Toggle>();
-  toggle->SetTargetGraphic(plate);
-  toggle->SetMarkGraphic(slash);
+  toggle->SetTargetGraphic(onFace);
+  toggle->SetMarkGraphic(offFace);
   return o;
 }
 
@@ -138,7 +137,7 @@ GameObject* BuildUIPause(Transform* parent) {
   panel->SetPanel(pop.window);
   panel->SetBackButton(pop.close);
 
-  GameObject* toggles = Look::MakeRect(pop.window, "Toggles", {0, 170}, {720, 240});
+  GameObject* toggles = Look::MakeRect(pop.window, "Toggles", {0, 150}, {720, 240});
   auto* row = toggles->AddComponent<engine::HorizontalLayoutGroup>();
   row->SetSpacing(60);
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);

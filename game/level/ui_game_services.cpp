@@ -33,11 +33,6 @@ std::string SourcePrefix(Models::GameMode mode) {
   return mode == Models::GameMode::DailyChallenge ? "daily_" : "normal_";
 }
 
-std::string SourcePrefix() {
-  Systems::GameSystem* game = Game();
-  return SourcePrefix(game ? game->GameMode() : Models::GameMode::Normal);
-}
-
 void Restart(const std::string& reason) {
   Systems::GameSystem* game = Game();
   if (!game) return;

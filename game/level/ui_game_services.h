@@ -26,6 +26,7 @@ namespace Tolvane::UI::PanelCalls {
 // The game's container.
 engine::IArchitecture& Arch();
 
+// The level flow; null only without a container.
 Systems::GameSystem* Game();
 
 // The container's language system; without one an empty table, whose texts are their keys.
@@ -36,8 +37,6 @@ void Toast(std::string_view key);
 
 // "normal_" or "daily_" before the reason of a restart or an interstitial.
 std::string SourcePrefix(Models::GameMode mode);
-// The current level mode's prefix.
-std::string SourcePrefix();
 
 // Restarts the level for `reason` ("pause", "timeout", "no_place"), named after the mode.
 void Restart(const std::string& reason);

@@ -281,7 +281,8 @@ struct FrameRenderer::Impl {
       }
       BuildWorldDrawList(*camera, worldItems);
       const CameraView view = camera->View();
-      for (const WorldDrawItem& item : worldItems) DrawWorldItem(item, view);
+      for (const WorldDrawItem& item : worldItems)
+        if (!UnderCanvas(item)) DrawWorldItem(item, view);
     }
     BuildUIDrawList(uiItems);
     for (const DrawItem& item : uiItems) DrawUIItem(item, height);
@@ -310,12 +311,15 @@ struct FrameRenderer::Impl {
     camera->SetOrthographicSize(h / 2);
     BuildWorldDrawList(*camera, worldItems);
     const CameraView view = camera->View();
-    for (const WorldDrawItem& item : worldItems) {
-      if (item.kind != WorldDrawKind::Particle) continue;
-      GameObject* owner = item.object.Get();
-      if (!owner || !owner->GetComponentInParent<Canvas>()) continue;
-      DrawWorldItem(item, view);
-    }
+    for (const WorldDrawItem& item : worldItems)
+      if (UnderCanvas(item)) DrawWorldItem(item, view);
+  }
+
+  // Particles of an effect placed in the interface, whose positions are screen pixels.
+  static bool UnderCanvas(const WorldDrawItem& item) {
+    if (item.kind != WorldDrawKind::Particle) return false;
+    GameObject* owner = item.object.Get();
+    return owner && owner->GetComponentInParent<Canvas>() != nullptr;
   }
 
   void DrawWorldItem(const WorldDrawItem& item, const CameraView& view) {

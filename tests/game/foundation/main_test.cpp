@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/headless/headless_app.h"
 #include "engine/scene/game_object.h"
+#include "game/foundation/game_boot.h"
 #include "game/foundation/main.h"
 #include "game/foundation/splash.h"
 #include "game/foundation/addressables_utility.h"
@@ -174,7 +175,7 @@ struct EarlyAsker : engine::Component {
 
 TEST_F(MainTest, BootRunsItsStepsInOrderWithoutErrors) {
   engine::LogCapture logs;
-  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  Tolvane::RegisterGameContent();
   auto* early = engine::GameObject::Create("Early");
   early->AddComponent<EarlyAsker>();
   auto* boot = engine::GameObject::Create("Splash");

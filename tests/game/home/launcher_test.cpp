@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "engine/app/subscription.h"
+#include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "game/foundation/cloud_anim.h"
 #include "game/foundation/player_pref_prefs_utility.h"
 #include "game/home/handle_main.h"
+#include "game/level/level_panel_templates.h"
 #include "game/home/ui_cloud_loading.h"
 #include "game/home/ui_launcher.h"
 #include "game/home/ui_main.h"
@@ -146,6 +148,36 @@ TEST(LauncherTest, TheBackKeyDoesNothingWhileTheLauncherRuns) {
   EXPECT_NE(shell.Panel<UILauncher>(), nullptr);
   ASSERT_TRUE(shell.App().RunUntil([&] { return shell.Panel<UILauncher>() == nullptr; }));
   EXPECT_TRUE(shell.IsCurrent<UIGame>());
+}
+
+// A hand-over that fails (here: no in-level screen to show) is logged; the clouds still
+// go and the launcher still removes itself and gives input back.
+TEST(LauncherTest, AFailedHandOverStillUncoversTheScreen) {
+  ShellApp shell;
+  engine::Templates::Register("UI/UIGame", [](engine::Transform* parent) {
+    return engine::GameObject::CreateUI("NotAScreen", parent);
+  });
+  engine::LogCapture log;
+  shell.Boot();
+  ASSERT_TRUE(shell.App().RunUntil([&] { return shell.Panel<UILauncher>() == nullptr; }));
+  ASSERT_TRUE(shell.Settle());
+  Tolvane::UI::RegisterLevelPanelTemplates();
+  EXPECT_TRUE(log.Contains("UILauncher: the hand-over failed", engine::LogLevel::Error));
+  EXPECT_EQ(Fennix::UI::UIManager::LockCount(), 0);
+}
+
+TEST(LauncherTest, ALauncherDestroyedUnderTheCloudsGivesInputBack) {
+  ShellApp shell;
+  shell.Boot();
+  // Until the clouds are coming in.
+  ASSERT_TRUE(shell.App().RunUntil([&] {
+    UILauncher* launcher = shell.Panel<UILauncher>();
+    return launcher && launcher->GetCloudAnim()->white->GetColor().a > 0.3f;
+  }));
+  EXPECT_GT(Fennix::UI::UIManager::LockCount(), 0);
+  engine::Destroy(shell.Panel<UILauncher>()->GetGameObject());
+  shell.App().RunFrames(30);
+  EXPECT_EQ(Fennix::UI::UIManager::LockCount(), 0);
 }
 
 }  // namespace

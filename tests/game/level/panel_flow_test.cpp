@@ -280,7 +280,8 @@ TEST_F(PanelFlowTest, LeavingANormalLevelGoesThroughTheConfirmation) {
   EXPECT_EQ(shell.Driver().TextOf("UIExitConfirm/Window/Costs/Star/Count"), "7");
   EXPECT_EQ(shell.Driver().Find("UIExitConfirm/Window/Costs/Key"), nullptr) << "no special goods collected";
   EXPECT_EQ(TimerHelper::GetLevelTimer()->State(), TimerState::Paused);
-  ASSERT_TRUE(Click("UIExitConfirm/Window/BtnClose"));
+  // The back key closes it like its back button.
+  shell.Driver().PressBackKey();
   ASSERT_TRUE(shell.Settle());
   EXPECT_TRUE(shell.IsCurrent<UIGame>());
   EXPECT_EQ(TimerHelper::GetLevelTimer()->State(), TimerState::Running);
