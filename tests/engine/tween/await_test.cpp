@@ -8,26 +8,14 @@
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
+#include "tests/engine/tween/tween_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class TweenAwaitTest : public ::testing::Test {
- protected:
-  void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
-  Tween FloatTween(float& value, float to, float duration) {
-    return Tween::To<float>([&value] { return value; }, [&value](float v) { value = v; }, to, duration);
-  }
-  World world;
-};
-
-class Holder : public Component {
- public:
-  float value = 0;
-};
+using TweenAwaitTest = engine::tween_testing::TweenFixture;
+using engine::tween_testing::Holder;
 
 // Waits for the tween and notes what it saw when it went on.
 Task<void> Wait(Tween tween, std::vector<std::string>* log, const float* value) {

@@ -7,27 +7,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "tests/engine/tween/tween_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class SequenceTest : public ::testing::Test {
- protected:
-  void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
-  static Tween Lin(float& value, float to, float duration) {
-    return Tween::To<float>([&value] { return value; }, [&value](float v) { value = v; }, to, duration)
-        .SetEase(Ease::Linear);
-  }
-  World world;
-};
-
-class Holder : public Component {
- public:
-  float value = 0;
-};
+using SequenceTest = engine::tween_testing::TweenFixture;
+using engine::tween_testing::Holder;
 
 }  // namespace
 

@@ -8,27 +8,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "tests/engine/tween/tween_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class TweenTest : public ::testing::Test {
- protected:
-  void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
-  Tween FloatTween(float& value, float to, float duration) {
-    return Tween::To<float>([&value] { return value; }, [&value](float v) { value = v; }, to, duration);
-  }
-  World world;
-};
-
-// Holds a value a tween writes into; freed with its object.
-class Holder : public Component {
- public:
-  float value = 0;
-};
+using TweenTest = engine::tween_testing::TweenFixture;
+using engine::tween_testing::Holder;
 
 // Starts a tween from its Update, which runs before the tween update of the frame.
 class Starter : public Component {
