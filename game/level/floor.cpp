@@ -1,35 +1,11 @@
 #include "game/level/floor.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "engine/base/log.h"
-#include "engine/scene/game_object.h"
-#include "engine/world/renderer.h"
 #include "game/home/theme_system.h"
-#include "game/level/internal/level_services.h"
-#include "game/models/theme_model.h"
 
 namespace Tolvane::Controllers {
 
-engine::IArchitecture& Floor::GetArchitecture() const { return Game::LevelServices::ViewArchitecture(); }
-
-void Floor::Awake() {
-  if (auto* themes = GetModel<Models::ThemeModel>())
-    theme_ = themes->currentThemeId.RegisterWithInitValue([this](const int& id) { OnThemeChanged(id); });
-}
-
-void Floor::OnDestroy() { theme_.UnRegister(); }
-
-void Floor::OnThemeChanged(int themeId) {
-  auto* renderer = GetComponent<engine::MeshRenderer>();
-  auto* themes = GetSystem<Systems::ThemeSystem>();
-  if (!renderer || !themes) return;
-  try {
-    renderer->GetMaterial()->SetMainTexture(themes->GetFloorSprite(themeId).texture);
-  } catch (const std::out_of_range& e) {
-    engine::Log::Error(std::string("Floor: ") + e.what());
-  }
+const engine::Sprite& Floor::PictureOf(Systems::ThemeSystem& themes, int themeId) const {
+  return themes.GetFloorSprite(themeId);
 }
 
 }  // namespace Tolvane::Controllers

@@ -1,23 +1,14 @@
 #pragma once
-// The floor strip under the board: its mesh shows the current theme's floor picture.
+// The floor strip under the board: it shows the current theme's floor picture.
 
-#include "engine/app/architecture.h"
-#include "engine/app/subscription.h"
-#include "engine/scene/component.h"
+#include "game/level/themed_backdrop.h"
 
 namespace Tolvane::Controllers {
 
-class Floor : public engine::Component, public engine::IController {
- public:
-  void OnThemeChanged(int themeId);
-  engine::IArchitecture& GetArchitecture() const override;
-
+class Floor final : public ThemedBackdrop {
  protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  engine::Subscription theme_;
+  const engine::Sprite& PictureOf(Systems::ThemeSystem& themes, int themeId) const override;
+  const char* Name() const override { return "Floor"; }
 };
 
 }  // namespace Tolvane::Controllers

@@ -1,23 +1,14 @@
 #pragma once
-// The wall behind the board: its mesh shows the current theme's wall picture.
+// The wall behind the board: it shows the current theme's wall picture.
 
-#include "engine/app/architecture.h"
-#include "engine/app/subscription.h"
-#include "engine/scene/component.h"
+#include "game/level/themed_backdrop.h"
 
 namespace Tolvane::Controllers {
 
-class Wall : public engine::Component, public engine::IController {
- public:
-  void OnThemeChanged(int themeId);
-  engine::IArchitecture& GetArchitecture() const override;
-
+class Wall final : public ThemedBackdrop {
  protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  engine::Subscription theme_;
+  const engine::Sprite& PictureOf(Systems::ThemeSystem& themes, int themeId) const override;
+  const char* Name() const override { return "Wall"; }
 };
 
 }  // namespace Tolvane::Controllers
