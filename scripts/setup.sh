@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
   fonts-noto-core fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth libxtst-dev
 )
 if [[ "${1:-}" == "--tools" ]]; then
   packages+=(python3 espeak-ng sox)

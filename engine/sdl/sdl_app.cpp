@@ -255,6 +255,7 @@ bool SdlApp::Run() {
 void SdlApp::Redraw() { impl_->Draw(); }
 
 SurfacePtr SdlApp::Capture() { return impl_->Capture(); }
+SDL_Window* SdlApp::NativeWindow() const { return impl_->window; }
 
 bool SdlApp::SaveScreenshot(const std::string& path) {
   SurfacePtr shot = Capture();

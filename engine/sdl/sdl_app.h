@@ -13,6 +13,7 @@
 #include "engine/sdl/sdl_handles.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace engine::sdl {
 
@@ -51,6 +52,8 @@ class SdlApp {
   SurfacePtr Capture();
   bool SaveScreenshot(const std::string& path);
 
+  // The window, for tools that place the system pointer on it; null offscreen.
+  SDL_Window* NativeWindow() const;
   // The drawable size in pixels.
   int Width() const;
   int Height() const;

@@ -17,7 +17,7 @@
 #include "game/level/game_save.h"
 #include "game/level/level_config.h"
 #include "tests/game/level/level_assets.h"
-#include "tests/game/level/solver.h"
+#include "tools/bot/solver.h"
 
 namespace Tolvane::Models {
 namespace {
@@ -318,14 +318,14 @@ TEST(FirstBoard, TutorialGesturesMakeTheFirstTwoMatches) {
     EXPECT_LT(type, 37) << "level 1 draws from the first 37 types";
   }
 
-  Testing::Referee referee(s, {}, 80);
+  Bot::Referee referee(s, {}, 80);
   const int before = referee.Goods();
-  ASSERT_TRUE(referee.Play({Testing::SolverMove::Kind::Drag, BoxType::Normal, 0, 1, 1}));
+  ASSERT_TRUE(referee.Play({Bot::SolverMove::Kind::Drag, BoxType::Normal, 0, 1, 1}));
   EXPECT_EQ(referee.Goods(), before - 3) << "first gesture: shelf 0's middle good onto shelf 1";
-  ASSERT_TRUE(referee.Play({Testing::SolverMove::Kind::Drag, BoxType::Normal, 0, 0, 2}));
+  ASSERT_TRUE(referee.Play({Bot::SolverMove::Kind::Drag, BoxType::Normal, 0, 0, 2}));
   EXPECT_EQ(referee.Goods(), before - 6) << "second gesture: shelf 0's left good onto shelf 2";
 
-  Testing::Solver solver(referee.Shelves(), {}, 80);
+  Bot::Solver solver(referee.Shelves(), {}, 80);
   EXPECT_TRUE(solver.Solve().won);
   EXPECT_EQ(total, before);
 }

@@ -10,7 +10,7 @@
 #include "game/level/board_generator.h"
 #include "game/level/board_system.h"
 #include "game/level/game_model_helper.h"
-#include "tests/game/level/solver.h"
+#include "tools/bot/solver.h"
 
 namespace Tolvane::Game::BoardGenerator {
 namespace {
@@ -134,7 +134,7 @@ TEST(BoardGenerator, BoardsHoldTheirGoodsInWholeTriplesAndCanBeWon) {
       }
       EXPECT_EQ(total, c.goods);
       EXPECT_EQ(frontEmpty, c.empty);
-      EXPECT_TRUE(Testing::Solver(shelves, singles, world.model.SpecialTypeId).Solve().won)
+      EXPECT_TRUE(Bot::Solver(shelves, singles, world.model.SpecialTypeId).Solve().won)
           << c.goods << " seed " << seed;
     }
   }

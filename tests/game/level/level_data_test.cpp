@@ -16,11 +16,12 @@
 #include "engine/base/random.h"
 #include "game/level/board_generator.h"
 #include "tests/game/level/level_assets.h"
-#include "tests/game/level/solver.h"
+#include "tools/bot/solver.h"
 
 namespace Tolvane::Testing {
 namespace {
 
+using namespace Tolvane::Bot;
 using Models::BoardModel;
 using Models::BoxConfig;
 using Models::BoxType;

@@ -13,11 +13,12 @@
 #include "game/level/game_save.h"
 #include "game/models/stamina_model.h"
 #include "tests/game/level/play_fixture.h"
-#include "tests/game/level/solver.h"
+#include "tools/bot/solver.h"
 
 namespace Tolvane::Testing {
 namespace {
 
+using namespace Tolvane::Bot;
 using Models::GameState;
 
 class PlayTest : public PlayFixture {

@@ -17,7 +17,7 @@
 
 #include "game/level/box_data.h"
 
-namespace Tolvane::Testing {
+namespace Tolvane::Bot {
 
 struct SolverMove {
   enum class Kind { Drag, TapSpecial };
@@ -128,4 +128,4 @@ class Referee {
   int special_;
 };
 
-}  // namespace Tolvane::Testing
+}  // namespace Tolvane::Bot

@@ -1,4 +1,4 @@
-#include "tests/game/level/solver.h"
+#include "tools/bot/solver.h"
 
 #include <algorithm>
 #include <random>
@@ -6,7 +6,7 @@
 
 #include "game/level/game_model_helper.h"
 
-namespace Tolvane::Testing {
+namespace Tolvane::Bot {
 
 using Models::BoxType;
 using Models::GameModelHelper;
@@ -530,4 +530,4 @@ bool Referee::Lost() const {
   return true;
 }
 
-}  // namespace Tolvane::Testing
+}  // namespace Tolvane::Bot
