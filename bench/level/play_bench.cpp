@@ -1,6 +1,7 @@
-// Level play, headless: the CPU time of one frame of the largest shipped level (level 69:
-// 114 goods on 11 shelves and a single box) while a good is being dragged, and the time
-// from the start of a level to the first frame of its built board.
+// Level play: the CPU time of one frame of the largest shipped level (level 69: 114 goods
+// on 11 shelves, three of them sliding, and a single box) while a good is being dragged,
+// headless and drawn offscreen by the software renderer (1080 x 1920 and the window's
+// 540 x 960); and the time from the start of a level to the first frame of its built board.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/headless/headless_app.h"
+#include "engine/sdl/sdl_app.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene_manager.h"
@@ -31,13 +33,38 @@ using Tolvane::Architectures::Main;
 
 constexpr int LargestLevel = 69;
 
-// The game's container and the play scene on a 1080 x 1920 headless screen.
+engine::RuntimeOptions Offscreen(int width, int height) {
+  engine::RuntimeOptions options;
+  options.offscreen = true;
+  options.width = width;
+  options.height = height;
+  options.memoryOnlyPrefs = true;
+  return options;
+}
+
+// 1080 x 1920.
+struct Headless {
+  engine::HeadlessApp app;
+  Headless() { app.GetWorld().SetScreen(1080, 1920); }
+  engine::World& GetWorld() { return app.GetWorld(); }
+  void Step() { app.Step(); }
+};
+
+// The software renderer draws each frame into memory.
+template <int Width, int Height>
+struct Rendered {
+  engine::sdl::SdlApp app{Offscreen(Width, Height)};
+  engine::World& GetWorld() { return app.GetWorld(); }
+  void Step() { app.Step(1.0f / 60.0f); }
+};
+
+// The game's container and the play scene on a phone-sized screen.
+template <class Backend>
 struct PlayWorld {
   engine::LogCapture quiet{true};
-  engine::HeadlessApp app;
+  Backend app;
 
   PlayWorld() {
-    app.GetWorld().SetScreen(1080, 1920);
     Tolvane::Game::RegisterLevelTemplates();
     Main::Interface();
     Tolvane::Game::RegisterGameScene();
@@ -69,8 +96,9 @@ struct PlayWorld {
   }
 };
 
+template <class Backend>
 void BM_FrameWhileDragging(benchmark::State& state) {
-  PlayWorld world;
+  PlayWorld<Backend> world;
   world.Start(LargestLevel);
   // Pick up the first good of the first shelf that has one in its front row.
   engine::Vector2 from{0, 0};
@@ -97,11 +125,18 @@ void BM_FrameWhileDragging(benchmark::State& state) {
   engine::Input::PushPointer(engine::PointerAction::Up, from);
   world.app.Step();
 }
-BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhileDragging<Headless>)->Name("BM_FrameWhileDragging/headless")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhileDragging<Rendered<1080, 1920>>)
+    ->Name("BM_FrameWhileDragging/offscreen_1080x1920")
+    ->Unit(benchmark::kMillisecond);
+// The window's default size.
+BENCHMARK(BM_FrameWhileDragging<Rendered<540, 960>>)
+    ->Name("BM_FrameWhileDragging/offscreen_540x960")
+    ->Unit(benchmark::kMillisecond);
 
 // Views come from warm pools after the first start, as on every restart and next level.
 void BM_StartToFirstFrame(benchmark::State& state) {
-  PlayWorld world;
+  PlayWorld<Headless> world;
   for (auto _ : state) world.Start(LargestLevel);
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);

@@ -161,6 +161,7 @@ int BoxDropSystem::GetEmptyAndSpecialCount() const {
 
 std::vector<int> BoxDropSystem::GetExcludeBoxIds() const {
   std::vector<int> ids;
+  if (!On.Value()) return ids;
   for (int column = 0; column < 3; ++column) {
     const auto& views = *Column(column);
     for (size_t p = CountedPlaces; p < views.size(); ++p)
@@ -170,11 +171,12 @@ std::vector<int> BoxDropSystem::GetExcludeBoxIds() const {
 }
 
 void BoxDropSystem::OnBoardBuilt(const Game::OnBoardBuiltEvent& event) {
-  const Models::BoardModel* boardModel = Board();
-  if (!On.Value() || !boardModel) return;
+  // Columns of an earlier drop level would name views the pools have handed on since.
   row1.clear();
   row2.clear();
   row3.clear();
+  const Models::BoardModel* boardModel = Board();
+  if (!On.Value() || !boardModel) return;
   for (const auto& handle : event.normalBoxes) {
     Game::NormalBoxCtrl* view = handle.Get();
     if (!view || view->id < 0 || view->id >= boardModel->NormalBoxCount()) continue;

@@ -1,7 +1,9 @@
 #include "game/level/drag_system.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
+#include <vector>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/input.h"
@@ -10,6 +12,7 @@
 #include "engine/world/collider.h"
 #include "game/foundation/vibration_system.h"
 #include "game/level/abstract_box_ctrl.h"
+#include "game/level/box_drop_system.h"
 #include "game/level/cam_system.h"
 #include "game/level/cargo_ctrl.h"
 #include "game/level/game_system.h"
@@ -124,11 +127,15 @@ void DragSystem::ReturnCarried(engine::Vector3 pointer) {
 
 NormalBoxCtrl* DragSystem::NearestShelfWithRoom(engine::Vector3 pointer) const {
   if (!mGameSystem) return nullptr;
+  // In drop mode the shelves above the counted places are out of the player's reach.
+  std::vector<int> outOfReach;
+  if (auto* drop = GetSystem<BoxDropSystem>(); drop && drop->On.Value()) outOfReach = drop->GetExcludeBoxIds();
   NormalBoxCtrl* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (const auto& handle : mGameSystem->NormalBoxes()) {
     NormalBoxCtrl* shelf = handle.Get();
     if (!shelf || !shelf->GetGameObject()->ActiveInHierarchy() || !shelf->CanPlaceCargo()) continue;
+    if (std::find(outOfReach.begin(), outOfReach.end(), shelf->id) != outOfReach.end()) continue;
     for (int i = 0; i < NormalBoxCtrl::BoxSize; ++i) {
       if (shelf->GetCargo(i)) continue;
       const float d = engine::Vector3::Distance(shelf->GetCargoPosByIndex(i), pointer);

@@ -43,7 +43,7 @@ class DragSystem : public engine::ISystem {
   void OnDragCargo(Game::CargoCtrl* cargo);
   void OnUpCargo(Game::CargoCtrl* cargo);
   // Sends the carried good back to the box it came from (or, when that box filled up
-  // meanwhile, to another place on the board).
+  // meanwhile, to the nearest free cell within reach: in drop mode a counted place).
   void CancelDrag();
   void CancelDrag(engine::Vector2 screen);
   // The board is about to be rebuilt: the carried good goes back to its pool.

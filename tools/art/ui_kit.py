@@ -473,6 +473,38 @@ def ic_random(a):
     a.add("circle", cx=64, cy=101, r=9, fill="none", stroke=OUT, stroke_width=4, outline=False)
 
 
+def ic_sound(a):
+    a.defs.append(vgrad("sp", "#7cc0ff", "#3a8ef0"))
+    a.add("path", d=rounded_poly_path([(14, 48), (38, 48), (66, 22), (66, 106), (38, 80), (14, 80)], 6),
+          fill="url(#sp)")
+    for r in (20, 38):
+        arc = f"M{n(72 + r * 0.5)} {n(64 - r * 0.87)}A{r} {r} 0 0 1 {n(72 + r * 0.5)} {n(64 + r * 0.87)}"
+        a.add("path", d=arc, fill="none", stroke=OUT, stroke_width=16, stroke_linecap="round", outline=False)
+        a.add("path", d=arc, fill="none", stroke="#ffffff", stroke_width=8, stroke_linecap="round", outline=False)
+
+
+def ic_music(a):
+    a.defs.append(vgrad("mn", "#c8a2ff", "#7d4fe0"))
+    a.add("path", d="M42 30L104 16V34L42 48Z", fill="url(#mn)")
+    a.add("path", d=rrect_path(38, 36, 10, 62, 5) + rrect_path(94, 22, 10, 62, 5), fill="url(#mn)")
+    a.add("ellipse", cx=32, cy=98, rx=18, ry=14, fill="url(#mn)")
+    a.add("ellipse", cx=88, cy=84, rx=18, ry=14, fill="url(#mn)")
+    gloss(a, 52, 24, 40, 6, 0.5)
+
+
+def ic_vibration(a):
+    a.defs.append(vgrad("vb", "#8fe08a", "#3fb63a"))
+    a.add("path", d=rrect_path(38, 14, 52, 100, 12), fill="url(#vb)")
+    a.add("path", d=rrect_path(46, 26, 36, 70, 5), fill="#ffffff", outline=False, opacity=0.85)
+    a.add("circle", cx=64, cy=105, r=4, fill="#ffffff", outline=False)
+    for x, sign in ((24, -1), (104, 1)):
+        z = f"M{x} 38L{x + sign * 10} 50L{x} 62L{x + sign * 10} 74L{x} 86"
+        a.add("path", d=z, fill="none", stroke=OUT, stroke_width=13, stroke_linecap="round", stroke_linejoin="round",
+              outline=False)
+        a.add("path", d=z, fill="none", stroke="#ffffff", stroke_width=6, stroke_linecap="round",
+              stroke_linejoin="round", outline=False)
+
+
 ICONS = [
     ("coin", ic_coin), ("star", ic_star), ("stamina", ic_heart), ("stamina_infinite", ic_infinite),
     ("hammer", ic_hammer), ("magic_bar", ic_magic_bar), ("shuffle", ic_shuffle), ("freeze", ic_freeze),
@@ -480,7 +512,7 @@ ICONS = [
     ("clock", ic_clock), ("settings", ic_gear), ("pause", ic_pause), ("gift", ic_gift), ("chest", ic_chest),
     ("piggy_bank", ic_piggy), ("lucky_wheel", ic_wheel), ("random", ic_random),
     ("tab_shop", ic_shop), ("tab_daily", ic_daily), ("tab_home", ic_home), ("tab_rank", ic_rank),
-    ("tab_themes", ic_themes),
+    ("tab_themes", ic_themes), ("sound", ic_sound), ("music", ic_music), ("vibration", ic_vibration),
 ]
 
 # Reward icons by reward type value.

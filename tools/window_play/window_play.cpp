@@ -369,6 +369,16 @@ class Player {
     Shot("level_start");
     PlayBoard(400, [&](int n, bool) {
       if (n == 6) Shot("level_play");
+      // A pause half-way: the pop-up over the live board, then on.
+      if (n == 8) {
+        ClickWidget("UIGame/Safe/Top/BtnSettings");
+        WaitFor("the pause pop-up", [&] { return IsCurrent<UIPause>(); });
+        Settle();
+        Shot("pause");
+        ClickWidget("UIPause/Window/BtnClose");
+        WaitFor("the level again", [&] { return IsCurrent<UIGame>(); });
+        Settle();
+      }
     });
     if (Game().GameState() != Tolvane::Models::GameState::Win) throw Failure("the level was not won");
     Log("the level is won");

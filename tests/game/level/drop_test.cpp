@@ -1,11 +1,17 @@
 // Drop mode on the play scene: the columns a drop level is built into, the falls after a
-// shelf runs out, and what the loss test and the props count.
+// shelf runs out, what the loss test and the props count, and which shelves a returning
+// good may fall back to.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/world/camera.h"
+#include "game/level/cam_system.h"
+#include "game/level/cargo_ctrl.h"
+#include "game/level/drag_system.h"
+#include "game/level/internal/board_pools.h"
 #include "game/level/level_events.h"
 #include "tests/game/level/scene_fixture.h"
 
@@ -36,8 +42,9 @@ class DropTest : public Tolvane::Testing::SceneFixture {
 
   // A drop board of our own: the left column gets nine shelves (three sources of three
   // layers), the middle and the right one each. Every front row is full except layer 2
-  // of the lowest left source, which becomes place 6 of its column.
-  void BuildBoard(int locks = 0) {
+  // of the lowest left source, which becomes place 6 of its column (and, when asked, the
+  // right column's shelf).
+  void BuildBoard(int locks = 0, Layer rightFront = {13, 14, 15}) {
     auto* board = Model<Tolvane::Models::BoardModel>();
     board->CurrentLevelConfig = {};
     board->CurrentLevelConfig.time = 300;
@@ -48,7 +55,7 @@ class DropTest : public Tolvane::Testing::SceneFixture {
         Source(-1.98f, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}),
         Source(-1.98f, 1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}),
         Source(0, 0, {{10, 11, 12}}),
-        Source(1.98f, 0, {{13, 14, 15}}),
+        Source(1.98f, 0, {rightFront}),
     };
     drop()->SetOn(11);
     drop()->TryParseDropBoxLevel();
@@ -197,6 +204,17 @@ TEST_F(DropTest, EmptyEventsThatMatchNoColumnPlaceAreIgnored) {
   EXPECT_EQ(drop()->row1.size(), 9u);
 }
 
+// The columns of a drop level are gone with it: a normal level after it leaves no shelf
+// out of reach, even where the pools hand the same views on.
+TEST_F(DropTest, ANormalLevelAfterADropLevelHasNoColumns) {
+  BuildBoard();
+  ASSERT_FALSE(drop()->GetExcludeBoxIds().empty());
+  StartLevel(14);
+  ASSERT_FALSE(drop()->On.Value());
+  EXPECT_TRUE(drop()->GetExcludeBoxIds().empty());
+  EXPECT_TRUE(drop()->row1.empty() && drop()->row2.empty() && drop()->row3.empty());
+}
+
 TEST_F(DropTest, ABoardWithASingleBoxPlaysAsANormalLevel) {
   auto* board = Model<Tolvane::Models::BoardModel>();
   board->NormalBoxDatas = {Source(-1.98f, 0, {{1, 2, 3}, {4, 5, 6}})};
@@ -208,4 +226,82 @@ TEST_F(DropTest, ABoardWithASingleBoxPlaysAsANormalLevel) {
   EXPECT_FALSE(drop()->On.Value());
   EXPECT_EQ(board->NormalBoxDatas, before);
   EXPECT_TRUE(drop()->GetExcludeBoxIds().empty());
+}
+
+// A good whose shelf filled while it was carried looks for room elsewhere; in drop mode
+// only the counted places of the columns are in reach, never a shelf above them nor a
+// hidden one, however near the finger.
+TEST_F(DropTest, AGoodWhoseShelfFilledMeanwhileGoesOnlyToACountedShelf) {
+  BuildBoard(0, {13, -1, -1});
+  auto* drags = System<Tolvane::Systems::DragSystem>();
+  engine::Camera* cam = System<Tolvane::Systems::CamSystem>()->GameCam();
+  auto screenOf = [&](engine::Vector3 world) {
+    const engine::Vector3 p = cam->WorldToScreenPoint(world);
+    return engine::Vector2(p.x, p.y);
+  };
+  auto shelfAt = [&](int place) { return static_cast<NormalBoxCtrl*>(drop()->row1[place].Get()); };
+  NormalBoxCtrl* home = shelfAt(0);
+  NormalBoxCtrl* counted = static_cast<NormalBoxCtrl*>(drop()->row3[0].Get());
+  NormalBoxCtrl* above = shelfAt(6);  // two free cells, out of reach
+  NormalBoxCtrl* hidden = shelfAt(8);
+  for (int cell = 0; cell < 3; ++cell) hidden->RemoveCargo(cell);
+  hidden->UpdateBox();
+  ASSERT_FALSE(hidden->GetGameObject()->ActiveSelf());
+  ASSERT_EQ(drop()->GetExcludeBoxIds(), (std::vector<int>{above->id, shelfAt(7)->id}));
+  auto* boardSystem = System<Tolvane::Systems::BoardSystem>();
+  auto front = [&](NormalBoxCtrl* shelf) { return boardSystem->GetNormalBoxData(shelf->id).GetLayer(0); };
+  auto cellsOf = [&](NormalBoxCtrl* shelf, int type) {
+    const Layer row = front(shelf);
+    return int(std::count(row.begin(), row.end(), type));
+  };
+  const Layer aboveBefore = front(above);
+
+  struct Case {
+    const char* where;
+    int cell;           // the good taken from the lowest left shelf
+    engine::Vector3 at; // the release, over no box
+  };
+  const engine::Vector3 besideAbove = above->GetCargoPosByIndex(0) + engine::Vector3(-1.2f, 0, 0);
+  const Case cases[] = {
+      {"beside the shelf above the counted places", 0, besideAbove},
+      {"where the hidden shelf stands", 1, hidden->GetCargoPosByIndex(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Tolvane::Game::CargoCtrl* carried = home->GetCargo(c.cell);
+    ASSERT_NE(carried, nullptr);
+    const int type = carried->typeId;
+    drags->OnDownCargo(carried, screenOf(home->GetCargoPosByIndex(c.cell)));
+    ASSERT_EQ(drags->SelectedCargo(), carried);
+    // Its cell is taken meanwhile.
+    Tolvane::Game::CargoCtrl* filler = Tolvane::Game::BoardPools::TakeCargo(Tolvane::Architectures::Main::Interface());
+    filler->Init(20 + c.cell, nullptr);
+    home->PlaceCargoIntoTop(filler, c.cell, false);
+    ASSERT_TRUE(home->TopFull());
+
+    const engine::Vector2 release = screenOf(c.at);
+    ASSERT_EQ(drags->GetBoxByMousePos(drags->BoxPlanePoint(release)), nullptr);
+    const int freeBefore = cellsOf(counted, -1);
+    drags->OnUpCargo(carried, release);
+    app.RunSeconds(0.5f);
+    EXPECT_EQ(drags->SelectedCargo(), nullptr);
+    EXPECT_EQ(cellsOf(counted, -1), freeBefore - 1);
+    EXPECT_EQ(cellsOf(counted, type), 1);
+    EXPECT_EQ(carried->GetTransform()->GetParent(), counted->GetTransform());
+    EXPECT_EQ(front(above), aboveBefore);
+    EXPECT_EQ(front(hidden), (Layer{-1, -1, -1}));
+  }
+
+  // With drop mode off every shown shelf is in reach again, though the columns of the
+  // last drop board are still on record.
+  drop()->On.SetValue(false);
+  Tolvane::Game::CargoCtrl* carried = home->GetCargo(2);
+  drags->OnDownCargo(carried, screenOf(home->GetCargoPosByIndex(2)));
+  Tolvane::Game::CargoCtrl* filler = Tolvane::Game::BoardPools::TakeCargo(Tolvane::Architectures::Main::Interface());
+  filler->Init(22, nullptr);
+  home->PlaceCargoIntoTop(filler, 2, false);
+  drags->OnUpCargo(carried, screenOf(besideAbove));
+  app.RunSeconds(0.5f);
+  EXPECT_EQ(carried->GetTransform()->GetParent(), above->GetTransform());
+  EXPECT_EQ(cellsOf(above, -1), 1);
 }

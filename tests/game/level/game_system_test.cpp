@@ -1,19 +1,24 @@
 // The level flow's rules on a built board: the combo window and its stars, the clocks
-// around the first move, freezes and panels, the padlocks' order, and what counts as a
-// win or a loss.
+// around the first move, freezes and panels, the padlocks' order, what counts as a win or
+// a loss, what the start, end and board events carry, and the way back to the menu.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/templates.h"
 #include "engine/scene/game_object.h"
 #include "game/foundation/android_utils.h"
 #include "game/foundation/device_bridge.h"
+#include "game/home/daily_challenge_model.h"
 #include "game/level/ad_locker.h"
 #include "game/level/box_drop_system.h"
 #include "game/level/game_model_helper.h"
+#include "game/level/internal/board_pools.h"
 #include "game/models/star_model.h"
 #include "game/models/start_power_model.h"
 #include "tests/game/level/play_fixture.h"
@@ -262,6 +267,86 @@ TEST_F(GameSystemTest, PadlocksOpenLowestFirstOneStepPerCombo) {
   EXPECT_TRUE(Flow().Lockers().empty());
 }
 
+// Asked for more padlocks than there are full front rows, the board locks what it can;
+// an ad finished for no padlock and a padlock gone from the scene are passed over.
+TEST_F(GameSystemTest, PadlockRequestsThatFindNothingStopQuietly) {
+  Boot();
+  // Two full front rows at y 1 and -2; the others have room.
+  StartBoard({ShelfAt(-2, 1, {{0, 1, 2}}), ShelfAt(-2, -2, {{3, 4, 5}}), ShelfAt(2, 1, {{6, 7, -1}}),
+              ShelfAt(2, -2, {{-1, -1, -1}, {8, -1, -1}})});
+  engine::LogCapture log;
+  auto locked = [&] {
+    std::vector<int> out;
+    for (int s = 0; s < 4; ++s)
+      if (Shelf(s)->Locked()) out.push_back(s);
+    return out;
+  };
+
+  // The level's own count above the full rows.
+  Board().CurrentLevelConfig.lockBoxCount = 5;
+  Flow().InitBoard();
+  Frames(1);
+  EXPECT_EQ(Flow().GetLockState(), (std::vector<int>{4, 4}));
+  EXPECT_EQ(locked(), (std::vector<int>{0, 1}));
+
+  // More step counts than full rows.
+  Board().CurrentLevelConfig.lockBoxCount = 0;
+  Flow().InitBoard();
+  Frames(1);
+  ASSERT_TRUE(Flow().Lockers().empty());
+  Flow().LockNormalBoxes({3, 2, 1, 1});
+  EXPECT_EQ(Flow().Lockers().size(), 2u);
+  EXPECT_EQ(locked(), (std::vector<int>{0, 1}));
+  std::vector<int> states = Flow().GetLockState();
+  std::sort(states.begin(), states.end());
+  EXPECT_EQ(states, (std::vector<int>{2, 3})) << "the first two counts, whichever shelf drew them";
+
+  Flow().OnADLockerClick(nullptr);
+  EXPECT_EQ(Flow().Lockers().size(), 2u);
+  EXPECT_EQ(locked(), (std::vector<int>{0, 1}));
+
+  // The lowest padlock leaves the scene while still listed.
+  UI::UIComponent::Game::ADLocker* gone = Flow().Lockers()[0].Get();
+  UI::UIComponent::Game::ADLocker* other = Flow().Lockers()[1].Get();
+  ASSERT_LT(gone->GetTransform()->Position().y, other->GetTransform()->Position().y);
+  const int otherCount = other->LockCount();
+  engine::Destroy(gone->GetGameObject());
+  EXPECT_EQ(Flow().GetLockState(), std::vector<int>{otherCount});
+  Flow().OnCombo({0, 0, 0}, true);
+  EXPECT_EQ(other->LockCount(), otherCount - 1) << "the dead one is skipped, the next takes the step";
+  EXPECT_EQ(Flow().Lockers().size(), 1u);
+  EXPECT_EQ(locked(), std::vector<int>{0});
+  Frames(2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+// The match that takes the last three goods wins in the frame of the release, though a
+// padlock is still closed; the combo of that match still comes and opens a step.
+TEST_F(GameSystemTest, TheLastMatchWinsWithAPadlockStillClosed) {
+  Boot();
+  StartBoard({ShelfAt(0, 1.3f, {{4, 5, 6}}), ShelfAt(0, 0, {{1, 1, -1}}), ShelfAt(0, -1.3f, {{1, -1, -1}})});
+  Flow().LockNormalBoxes({4});
+  ASSERT_TRUE(Shelf(0)->Locked());
+  // Its goods taken off the board (as a prop would), the padlock stays.
+  for (int cell = 0; cell < 3; ++cell) {
+    Game::CargoCtrl* cargo = Shelf(0)->GetCargo(cell);
+    Shelf(0)->RemoveCargo(cell);
+    Game::BoardPools::ReturnCargo(Main::Interface(), cargo);
+  }
+  ASSERT_EQ(BoardSys().GetTotalCargoCount(), 3);
+  events.clear();
+
+  DragCell(2, 0, 1, 2);
+  EXPECT_EQ(Flow().GameState(), GameState::Win);
+  EXPECT_EQ(EventsStartingWith("Win"), std::vector<std::string>{"Win 1 Normal"});
+  EXPECT_TRUE(Shelf(0)->Locked());
+  Seconds(0.5f);
+  EXPECT_EQ(Flow().CurrentCombo(), 1);
+  EXPECT_EQ(Flow().GetLockState(), std::vector<int>{3});
+  EXPECT_EQ(EventsStartingWith("Win").size(), 1u);
+}
+
 TEST_F(GameSystemTest, ALockedShelfRefusesADropAndItsPadlockTakesThePress) {
   Boot();
   StartBoard({ShelfAt(0, 1.3f, {{0, 1, 2}}), ShelfAt(0, -1.3f, {{3, -1, -1}})});
@@ -370,6 +455,110 @@ TEST_F(GameSystemTest, InDropModeTheShelvesStayPutAfterAWin) {
     EXPECT_FALSE(shelf->Flying);
     EXPECT_GT(shelf->GetTransform()->Position().y, -5);
   }
+}
+
+// A start carries the default date in a normal level, the stored board's date for a
+// stored board and the challenge's date for a daily start; every end carries the day
+// chosen in the calendar, whatever the mode.
+TEST_F(GameSystemTest, StartsAndEndsCarryTheirDates) {
+  Boot();
+  const engine::DateTime chosen(2024, 3, 5);
+  const engine::DateTime stored(2023, 11, 2);
+  Main::Interface().GetModel<DailyChallenge::DailyChallengeModel>()->CurrentDate.SetValue(chosen);
+  Levels().CurrentLevel.SetValue(3);
+  const std::string none = " " + engine::DateTime().ToIsoString();
+  const std::string day = " " + chosen.ToIsoString();
+  const std::string saved = " " + stored.ToIsoString();
+  auto storedBoard = [&](Models::GameMode mode) {
+    Models::GameSave save;
+    save.gameMode = mode;
+    save.level = mode == Models::GameMode::Normal ? 1 : 0;
+    save.date = stored;
+    save.normalBoxDatas = {ShelfAt(0, 1.3f, {{1, 1, -1}}), ShelfAt(0, -1.3f, {{1, -1, -1}})};
+    return save;
+  };
+
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    std::function<void()> end;
+    std::vector<std::string> events;
+    std::vector<std::string> dated;
+  };
+  const Case cases[] = {
+      {"normal level, lost", [&] { Flow().StartCurrentLevel(); }, [&] { Flow().GameLose(); },
+       {"Start 3 Normal", "Lose 3 Normal"}, {"Start" + none, "Lose" + day}},
+      {"stored board, time-up", [&] { Flow().StartSave(storedBoard(Models::GameMode::Normal)); },
+       [&] { Flow().GameTimesUp(); }, {"Start 1 Normal", "TimesUp 3 Normal"}, {"Start" + saved, "TimesUp" + day}},
+      {"daily challenge from the menu, lost", [&] { Flow().ClearAllAndStartDailyChallenge(); },
+       [&] { Flow().GameLose(); }, {"Start 0 Daily", "Lose 3 Daily"}, {"Start" + day, "Lose" + day}},
+      {"stored daily board, won", [&] { Flow().StartSave(storedBoard(Models::GameMode::DailyChallenge)); },
+       [&] { DragCell(1, 0, 0, 2); }, {"Start 0 Daily", "Win 3 Daily"}, {"Start" + saved, "Win" + day}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.clear();
+    datedEvents.clear();
+    c.start();
+    Frames(2);
+    c.end();
+    EXPECT_NE(Flow().GameState(), GameState::Play);
+    EXPECT_EQ(EventsStartingWith("Start"), std::vector<std::string>{c.events[0]});
+    std::vector<std::string> ends;
+    for (const auto& e : events)
+      if (e.rfind("Win", 0) == 0 || e.rfind("Lose", 0) == 0 || e.rfind("TimesUp", 0) == 0) ends.push_back(e);
+    EXPECT_EQ(ends, std::vector<std::string>{c.events[1]});
+    EXPECT_EQ(datedEvents, c.dated);
+  }
+}
+
+// The built board is sent as the live view lists themselves, shelf i showing record i,
+// again when the shuffle's steps rebuild it.
+TEST_F(GameSystemTest, TheBoardBuiltEventCarriesTheLiveViews) {
+  Boot();
+  Models::SingleBoxData single;
+  single.initY = -2.6f;
+  single.cargos = {4, 5};
+  single.initLayerCount = 2;
+  auto same = [&] {
+    ASSERT_TRUE(lastBuilt.has_value());
+    ASSERT_EQ(lastBuilt->normalBoxes.size(), Flow().NormalBoxes().size());
+    ASSERT_EQ(lastBuilt->singleBoxes.size(), Flow().SingleBoxes().size());
+    for (size_t i = 0; i < lastBuilt->normalBoxes.size(); ++i) {
+      EXPECT_NE(lastBuilt->normalBoxes[i].Get(), nullptr);
+      EXPECT_EQ(lastBuilt->normalBoxes[i].Get(), Flow().NormalBoxes()[i].Get()) << i;
+      EXPECT_EQ(lastBuilt->normalBoxes[i]->id, static_cast<int>(i));
+    }
+    for (size_t i = 0; i < lastBuilt->singleBoxes.size(); ++i)
+      EXPECT_EQ(lastBuilt->singleBoxes[i].Get(), Flow().SingleBoxes()[i].Get()) << i;
+  };
+  StartBoard({ShelfAt(0, 1.3f, {{0, 1, 2}}), ShelfAt(0, 0, {{3, -1, -1}})}, {single});
+  ASSERT_EQ(Flow().NormalBoxes().size(), 2u);
+  ASSERT_EQ(Flow().SingleBoxes().size(), 1u);
+  same();
+
+  lastBuilt.reset();
+  Flow().ClearBoard();
+  Flow().GenerateBoxes();
+  Flow().SendOnBoardBuiltEvent();
+  same();
+}
+
+// Leaving for the menu clears the board first and then tells the scene, once; the end
+// of the level is left as it was.
+TEST_F(GameSystemTest, BackToTheMenuClearsTheBoardThenTellsTheScene) {
+  Boot();
+  StartBoard(QuietShelves());
+  Flow().GameLose();
+  events.clear();
+  std::vector<size_t> viewsWhenTold;
+  subscriptions.push_back(Main::Interface().RegisterEvent<Game::Back2MainEvent>([&](const Game::Back2MainEvent&) {
+    viewsWhenTold.push_back(Flow().NormalBoxes().size() + Flow().SingleBoxes().size() + Flow().Lockers().size());
+  }));
+  Flow().OnBackToMenu();
+  EXPECT_EQ(events, std::vector<std::string>{"Back2Main"});
+  EXPECT_EQ(viewsWhenTold, std::vector<size_t>{0});
+  EXPECT_EQ(Flow().GameState(), GameState::Lose);
 }
 
 }  // namespace

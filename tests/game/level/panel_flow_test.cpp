@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/datetime.h"
 #include "engine/base/log.h"
 #include "game/foundation/default_timer.h"
 #include "game/foundation/timer.h"
@@ -48,9 +49,11 @@ class PanelFlowTest : public ::testing::Test {
 
   // A board that is lost by one move: the top shelf's last good goes to the middle
   // shelf, its back row comes forward and no cell is free any more.
-  static Tolvane::Models::GameSave OneMoveFromLoss() {
+  static Tolvane::Models::GameSave OneMoveFromLoss(GameMode mode = GameMode::Normal) {
     Tolvane::Models::GameSave save;
+    save.gameMode = mode;
     save.level = 1;
+    save.date = engine::Clock::Today();
     auto shelf = [](float y, std::vector<Tolvane::Models::Layer> layers) {
       Tolvane::Models::NormalBoxData s;
       s.initY = y;
@@ -60,8 +63,8 @@ class PanelFlowTest : public ::testing::Test {
     save.normalBoxDatas = {shelf(1.3f, {{6, -1, -1}, {7, 8, 9}}), shelf(0, {{3, 4, -1}}), shelf(-1.3f, {{1, 2, 5}})};
     return save;
   }
-  void Lose() {
-    ShellApp::Game().StartSave(OneMoveFromLoss());
+  void Lose(GameMode mode = GameMode::Normal) {
+    ShellApp::Game().StartSave(OneMoveFromLoss(mode));
     shell.App().Step();
     shell.DragCell(0, 0, 1, 2);
     ASSERT_EQ(ShellApp::Game().GameState(), GameState::Lose);
@@ -203,7 +206,7 @@ TEST_F(PanelFlowTest, AFreezeKeepsTheLevelClockStoppedAfterThePauseUntilItEnds) 
 }
 
 // Restarting a normal level costs a life and the win streak and builds the level anew;
-// each panel names itself as the source.
+// a daily restart is free and keeps the streak. Each panel names itself as the source.
 TEST_F(PanelFlowTest, RestartsFromPauseLossAndTimeUp) {
   struct Case {
     const char* name;
@@ -216,20 +219,35 @@ TEST_F(PanelFlowTest, RestartsFromPauseLossAndTimeUp) {
       {"loss, back key", "normal_no_place", true},
       {"time-up", "normal_timeout", false},
       {"time-up, back key", "normal_timeout", true},
+      {"daily pause", "daily_pause", false},
+      {"daily loss", "daily_no_place", false},
+      {"daily time-up", "daily_timeout", false},
+      {"daily time-up, back key", "daily_timeout", true},
   };
   PlayingFirstBoard();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string reason = std::string(c.source).substr(7);
-    if (reason == "pause") {
-      ASSERT_TRUE(Click("UIGame/Safe/Top/BtnSettings"));
-      ASSERT_TRUE(shell.Settle());
-    } else if (reason == "no_place") {
-      Lose();
+    const std::string source = c.source;
+    const bool daily = source.rfind("daily_", 0) == 0;
+    const GameMode mode = daily ? GameMode::DailyChallenge : GameMode::Normal;
+    const std::string reason = source.substr(source.find('_') + 1);
+    if (reason == "no_place") {
+      Lose(mode);
     } else {
-      ShellApp::Game().TryStartTimer();
-      TimeUp();
+      if (ShellApp::Game().GameMode() != mode) {
+        ASSERT_TRUE(daily) << "the daily rows come last";
+        ShellApp::Game().StartDate(engine::Clock::Today());
+        ASSERT_TRUE(shell.Settle());
+      }
+      if (reason == "pause") {
+        ASSERT_TRUE(Click("UIGame/Safe/Top/BtnSettings"));
+        ASSERT_TRUE(shell.Settle());
+      } else {
+        ShellApp::Game().TryStartTimer();
+        TimeUp();
+      }
     }
+    ASSERT_EQ(ShellApp::Game().GameMode(), mode);
     ShellApp::SetStamina(5);
     ShellApp::Level().WinStreak.SetValue(3);
     const int built = BoardsBuilt();
@@ -241,12 +259,13 @@ TEST_F(PanelFlowTest, RestartsFromPauseLossAndTimeUp) {
       ASSERT_TRUE(Click(panel + "/Window/BtnRestart"));
     }
     ASSERT_TRUE(shell.Settle());
-    EXPECT_TRUE(log.Contains(std::string("restart ") + c.source)) << c.source;
-    EXPECT_EQ(ShellApp::Stamina().GetStamina(), 4);
-    EXPECT_EQ(ShellApp::Level().WinStreak.Value(), 0);
+    EXPECT_TRUE(log.Contains("restart " + source)) << source;
+    EXPECT_EQ(ShellApp::Stamina().GetStamina(), daily ? 5 : 4);
+    EXPECT_EQ(ShellApp::Level().WinStreak.Value(), daily ? 3 : 0);
     EXPECT_EQ(BoardsBuilt(), built + 1);
     EXPECT_TRUE(shell.IsCurrent<UIGame>());
     EXPECT_EQ(ShellApp::Game().GameState(), GameState::Play);
+    EXPECT_EQ(ShellApp::Game().GameMode(), mode);
     EXPECT_EQ(shell.UI()->StackedPanels().size(), 1u);
     // The new level's clock starts at its first move.
     EXPECT_EQ(TimerHelper::GetLevelTimer()->State(), TimerState::InitialState);

@@ -1,5 +1,5 @@
-// The level pop-ups' own parts: the pause panel's switches, the prop offer, the boost
-// offer's icons and free-gift slots, and what the ads decide.
+// The level pop-ups' own parts: the pause panel's switches, the costs of leaving, the
+// prop offer, the boost offer's icons and free-gift slots, and what the ads decide.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,24 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/foundation/reward.h"
 #include "game/home/stamina_system.h"
 #include "game/level/ui_game.h"
 #include "game/level/ui_game_entry.h"
+#include "game/level/ui_exit_confirm.h"
 #include "game/level/ui_game_services.h"
 #include "game/level/ui_get_prop.h"
 #include "game/level/ui_pause.h"
 #include "game/level/ui_times_up.h"
 #include "game/models/coin_model.h"
 #include "game/models/settings_model.h"
+#include "game/models/special_cargo_model.h"
 #include "game/models/stamina_model.h"
+#include "game/models/star_model.h"
+#include "game/ui_framework/ui_look.h"
 #include "tests/game/home/shell_app.h"
 
 namespace {
@@ -61,6 +68,75 @@ TEST_F(PanelWidgetsTest, ThePauseSwitchesAreTheSettingsTurnedAround) {
   EXPECT_TRUE(Settings().Music.Value());
   EXPECT_FALSE(Settings().Vibration.Value());
   EXPECT_TRUE(toggles[UIPause::SoundToggle]->IsOn());
+}
+
+// A pause panel given fewer switch pictures than switches says so and still has all
+// three switches, the ones without a picture reading by their labels.
+TEST_F(PanelWidgetsTest, APauseWithTooFewSwitchPicturesStillHasThreeWorkingSwitches) {
+  const std::vector<engine::Sprite> pictures = {Tolvane::UI::Look::Icon("star"), Tolvane::UI::Look::Icon("coin")};
+  ASSERT_TRUE(pictures[0].IsValid() && pictures[1].IsValid());
+  for (size_t given : {size_t{0}, size_t{2}}) {
+    SCOPED_TRACE(std::to_string(given) + " pictures");
+    engine::LogCapture log;
+    UIPause* pause = nullptr;
+    engine::GameObject* root = nullptr;
+    {
+      engine::World::ConstructionScope scope;
+      root = engine::GameObject::CreateUI("LonePause");
+      engine::GameObject* content = engine::GameObject::CreateUI("Toggles", root->GetTransform());
+      pause = root->AddComponent<UIPause>();
+      UIPause::Parts parts;
+      parts.toggleTemplate = "UI/Widgets/PauseToggle";
+      parts.toggleContent = content->GetTransform();
+      parts.toggleSprites.assign(pictures.begin(), pictures.begin() + static_cast<std::ptrdiff_t>(given));
+      pause->SetParts(parts);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), static_cast<int>(3 - given));
+    for (size_t i = given; i < 3; ++i)
+      EXPECT_TRUE(log.Contains("UIPause: no sprite for switch " + std::to_string(i), engine::LogLevel::Warning)) << i;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    const std::vector<engine::Toggle*> toggles = pause->Toggles();
+    ASSERT_EQ(toggles.size(), 3u);
+    const char* names[] = {"Sound", "Music", "Vibration"};
+    engine::BindableProperty<bool> Tolvane::Models::SettingsModel::*settings[] = {
+        &Tolvane::Models::SettingsModel::Sound, &Tolvane::Models::SettingsModel::Music,
+        &Tolvane::Models::SettingsModel::Vibration};
+    for (size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(names[i]);
+      ASSERT_NE(toggles[i], nullptr);
+      engine::GameObject* item = toggles[i]->GetGameObject();
+      EXPECT_EQ(item->GetName(), names[i]);
+      auto* picture = item->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Image>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->IsEnabled(), i < given);
+      auto* label = item->GetTransform()->Find("Label")->GetGameObject()->GetComponent<engine::Text>();
+      EXPECT_FALSE(label->GetText().empty());
+      // Switched on, its setting goes off; switched off, it comes back.
+      auto& setting = Settings().*settings[i];
+      setting.SetValue(true);
+      toggles[i]->SetIsOn(true);
+      EXPECT_FALSE(setting.Value());
+      toggles[i]->SetIsOn(false);
+      EXPECT_TRUE(setting.Value());
+    }
+    engine::Destroy(root);
+    shell.App().Step();
+  }
+}
+
+// Leaving shows each cost with its count; a cost of nothing is not shown.
+TEST_F(PanelWidgetsTest, TheExitConfirmationShowsTheSpecialGoodsCollected) {
+  ShellApp::Arch().GetModel<Tolvane::Models::SpecialCargoModel>()->InGameSpecialCargo.SetValue(3);
+  ShellApp::Arch().GetModel<Tolvane::Models::StarModel>()->InGameStarCount.SetValue(0);
+  ASSERT_TRUE(Click("UIGame/Safe/Top/BtnSettings"));
+  ASSERT_TRUE(Click("UIPause/Window/BtnBackMenu"));
+  ASSERT_TRUE(shell.Settle());
+  ASSERT_TRUE(shell.IsCurrent<UIExitConfirm>());
+  ASSERT_NE(shell.Driver().Find("UIExitConfirm/Window/Costs/Key"), nullptr);
+  EXPECT_EQ(shell.Driver().TextOf("UIExitConfirm/Window/Costs/Key/Count"), "3");
+  EXPECT_EQ(shell.Driver().TextOf("UIExitConfirm/Window/Costs/Stamina/Count"), "1");
+  EXPECT_EQ(shell.Driver().Find("UIExitConfirm/Window/Costs/Star"), nullptr);
 }
 
 // The prop offer tells whoever opened it, once and only after it has closed, whether the

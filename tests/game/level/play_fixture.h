@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/subscription.h"
+#include "engine/base/datetime.h"
 #include "engine/base/log.h"
 #include "engine/headless/headless_app.h"
 #include "engine/scene/game_object.h"
@@ -119,6 +120,10 @@ class PlayFixture : public ::testing::Test {
 
   // One line per level event, with its fields.
   std::vector<std::string> events;
+  // The starts and ends again, each with the date it carried ("Win 2024-03-05T00:00:00").
+  std::vector<std::string> datedEvents;
+  // The view lists of the last board build, as sent.
+  std::optional<Game::OnBoardBuiltEvent> lastBuilt;
   std::vector<std::string> EventsStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const auto& e : events)
@@ -152,6 +157,7 @@ class PlayFixture : public ::testing::Test {
   void RecordEnd(const char* name) {
     subscriptions.push_back(Main::Interface().RegisterEvent<E>([this, name](const E& e) {
       events.push_back(std::string(name) + " " + std::to_string(e.level) + " " + ModeName(e.mode));
+      datedEvents.push_back(std::string(name) + " " + e.date.ToIsoString());
     }));
   }
 
@@ -160,9 +166,11 @@ class PlayFixture : public ::testing::Test {
     subscriptions.push_back(main.RegisterEvent<Game::OnBoardBuiltEvent>([this](const Game::OnBoardBuiltEvent& e) {
       events.push_back("BoardBuilt " + std::to_string(e.normalBoxes.size()) + " " +
                        std::to_string(e.singleBoxes.size()));
+      lastBuilt = e;
     }));
     subscriptions.push_back(main.RegisterEvent<Game::OnGameStartEvent>([this](const Game::OnGameStartEvent& e) {
       events.push_back("Start " + std::to_string(e.level) + " " + ModeName(e.mode));
+      datedEvents.push_back("Start " + e.date.ToIsoString());
     }));
     RecordEnd<Game::OnGameWinEvent>("Win");
     RecordEnd<Game::OnGameLoseEvent>("Lose");
