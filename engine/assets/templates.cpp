@@ -31,10 +31,11 @@ GameObject* Templates::Instantiate(const std::string& key, Transform* parent) {
     return nullptr;
   }
   GameObject* root = nullptr;
+  World::ConstructionScope scope;
   try {
-    World::ConstructionScope scope;
     root = it->second(parent);
   } catch (const std::exception& e) {
+    scope.DestroyBuilt();
     Log::Error("Template " + key + " failed to build: " + e.what());
     return nullptr;
   }

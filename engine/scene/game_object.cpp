@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool ui) {
   raw->components_.push_back(std::move(transform));
   world.Adopt(std::move(object), parent ? parent->GetGameObject() : nullptr);
   raw->RefreshActiveInHierarchy();
+  world.NoteCreated(raw);
   return raw;
 }
 

@@ -208,11 +208,26 @@ void World::RefreshActivation(Component* c) {
   }
 }
 
-World::ConstructionScope::ConstructionScope() { ++World::Current().constructionDepth_; }
+World::ConstructionScope::ConstructionScope() : first_(World::Current().constructed_.size()) {
+  ++World::Current().constructionDepth_;
+}
+
+void World::ConstructionScope::DestroyBuilt() {
+  World& w = World::Current();
+  // Parents come before their children, so most of these are gone with an earlier one.
+  for (size_t i = first_; i < w.constructed_.size(); ++i)
+    if (GameObject* object = w.constructed_[i].Get()) Destroy(object);
+  w.constructed_.resize(std::min(first_, w.constructed_.size()));
+}
+
+void World::NoteCreated(GameObject* object) {
+  if (Constructing()) constructed_.emplace_back(object);
+}
 
 World::ConstructionScope::~ConstructionScope() {
   World& w = World::Current();
   if (--w.constructionDepth_ > 0) return;
+  w.constructed_.clear();
   // Drain: Awake may create components of its own, which land at the back.
   for (size_t i = 0; i < w.pendingActivation_.size(); ++i) {
     Handle<Component> h = w.pendingActivation_[i];

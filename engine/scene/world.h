@@ -84,6 +84,12 @@ class World {
     ~ConstructionScope();
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
+    // Destroys the objects made since this scope opened, before any of their components
+    // wakes: what a builder that failed half-way left behind.
+    void DestroyBuilt();
+
+   private:
+    size_t first_;
   };
 
   // Internal to the scene folder.
@@ -94,6 +100,7 @@ class World {
   void RefreshActivation(Component* component);
   void DestroyLater(Handle<Object> object, float seconds);
   bool Constructing() const { return constructionDepth_ > 0; }
+  void NoteCreated(GameObject* object);
 
  private:
   struct Hook {
@@ -119,6 +126,7 @@ class World {
   int nextHookId_ = 1;
   int constructionDepth_ = 0;
   std::vector<Handle<Component>> pendingActivation_;
+  std::vector<Handle<GameObject>> constructed_;  // objects made inside the open scopes
   struct Timed {
     Handle<Object> object;
     float remaining;

@@ -322,6 +322,17 @@ class Player {
     Settle();
   }
 
+  // The pause button, a picture of the pop-up, and its close button.
+  void PauseAndResume() {
+    ClickWidget("UIGame/Safe/Top/BtnSettings");
+    WaitFor("the pause pop-up", [&] { return IsCurrent<UIPause>(); });
+    Settle();
+    Shot("pause");
+    ClickWidget("UIPause/Window/BtnClose");
+    WaitFor("the level again", [&] { return IsCurrent<UIGame>(); });
+    Settle();
+  }
+
   // A later launch: the menu, a level, pause and resume, a restart, and back to the menu.
   void PlayMenuPath() {
     WaitFor("the main menu", [&] { return IsCurrent<UIMain>(); });
@@ -333,13 +344,7 @@ class Player {
       if (n == 3) Shot("level");
     });
 
-    ClickWidget("UIGame/Safe/Top/BtnSettings");
-    WaitFor("the pause pop-up", [&] { return IsCurrent<UIPause>(); });
-    Settle();
-    Shot("pause");
-    ClickWidget("UIPause/Window/BtnClose");
-    WaitFor("the level again", [&] { return IsCurrent<UIGame>(); });
-    Settle();
+    PauseAndResume();
     PlayBoard(2);
 
     const int before = GoodsLeft();
@@ -370,15 +375,7 @@ class Player {
     PlayBoard(400, [&](int n, bool) {
       if (n == 6) Shot("level_play");
       // A pause half-way: the pop-up over the live board, then on.
-      if (n == 8) {
-        ClickWidget("UIGame/Safe/Top/BtnSettings");
-        WaitFor("the pause pop-up", [&] { return IsCurrent<UIPause>(); });
-        Settle();
-        Shot("pause");
-        ClickWidget("UIPause/Window/BtnClose");
-        WaitFor("the level again", [&] { return IsCurrent<UIGame>(); });
-        Settle();
-      }
+      if (n == 8) PauseAndResume();
     });
     if (Game().GameState() != Tolvane::Models::GameState::Win) throw Failure("the level was not won");
     Log("the level is won");

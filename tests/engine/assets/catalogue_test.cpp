@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/templates.h"
@@ -90,6 +91,11 @@ struct Marker : Component {
   bool sawSibling = false;
   void Awake() override { sawSibling = GetGameObject()->GetTransform()->ChildCount() == 1; }
 };
+
+struct Counted : Component {
+  static inline int woken = 0;
+  void Awake() override { ++woken; }
+};
 }  // namespace
 
 TEST(TemplatesTest, InstantiateRunsCreationAfterTheWholeTemplateExists) {
@@ -106,5 +112,40 @@ TEST(TemplatesTest, InstantiateRunsCreationAfterTheWholeTemplateExists) {
   LogCapture logs;
   EXPECT_EQ(Templates::Instantiate("Nope"), nullptr);
   EXPECT_TRUE(logs.Contains("Template not found: Nope"));
+  Templates::Clear();
+}
+
+// A builder that throws half-way leaves nothing behind: its objects go before any of
+// their components wakes, inner templates it had made included, and the parent stays.
+TEST(TemplatesTest, ABuilderThatFailsHalfWayLeavesNothingBehind) {
+  World world;
+  auto* shelf = GameObject::Create("Shelf");
+  Templates::Register("Lid", [](Transform* parent) {
+    auto* lid = GameObject::Create("Lid", parent);
+    lid->AddComponent<Counted>();
+    return lid;
+  });
+  Templates::Register("Box", [](Transform* parent) -> GameObject* {
+    auto* root = GameObject::Create("Box", parent);
+    root->AddComponent<Counted>();
+    GameObject::Create("Loose");  // a root of its own
+    Templates::Instantiate("Lid", root->GetTransform());
+    throw std::runtime_error("no paint");
+  });
+  Counted::woken = 0;
+  LogCapture logs;
+  EXPECT_EQ(Templates::Instantiate("Box", shelf->GetTransform()), nullptr);
+  EXPECT_TRUE(logs.Contains("Template Box failed to build: no paint"));
+  world.Step(0.016f);
+  EXPECT_EQ(Counted::woken, 0);
+  EXPECT_EQ(shelf->GetTransform()->ChildCount(), 0);
+  EXPECT_EQ(GameObject::Find("Loose"), nullptr);
+  ASSERT_EQ(world.Roots().size(), 1u);
+  EXPECT_EQ(world.Roots()[0].get(), shelf);
+
+  // The next build works as before.
+  auto* lid = Templates::Instantiate("Lid", shelf->GetTransform());
+  ASSERT_NE(lid, nullptr);
+  EXPECT_EQ(Counted::woken, 1);
   Templates::Clear();
 }
