@@ -520,6 +520,55 @@ int Referee::Goods() const {
 
 bool Referee::Won() const { return Goods() == 0; }
 
+namespace {
+
+struct LossSearch {
+  int shelves;
+  int singles;
+  int nodeLimit;
+  int nodes = 0;
+  std::vector<SolverMove> line;
+
+  bool From(const Referee& board, int movesLeft) {
+    if (board.Lost()) return true;
+    if (board.Won() || nodes >= nodeLimit || movesLeft == 0) return false;
+    // Every legal drag, the ones that match nothing first.
+    std::vector<std::pair<SolverMove, Referee>> quiet, matching;
+    auto consider = [&](const SolverMove& move) {
+      Referee next = board;
+      if (!next.Play(move)) return;
+      (next.Goods() < board.Goods() ? matching : quiet).emplace_back(move, std::move(next));
+    };
+    for (int to = 0; to < shelves; ++to) {
+      for (int from = 0; from < shelves; ++from)
+        for (int cell = 0; cell < 3; ++cell) consider({SolverMove::Kind::Drag, BoxType::Normal, from, cell, to});
+      for (int box = 0; box < singles; ++box) consider({SolverMove::Kind::Drag, BoxType::Single, box, 0, to});
+    }
+    for (auto* moves : {&quiet, &matching}) {
+      for (auto& [move, next] : *moves) {
+        if (++nodes > nodeLimit) return false;
+        line.push_back(move);
+        if (From(next, movesLeft - 1)) return true;
+        line.pop_back();
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+std::optional<std::vector<SolverMove>> FindLosingLine(const std::vector<Models::NormalBoxData>& shelves,
+                                                      const std::vector<Models::SingleBoxData>& singles,
+                                                      int specialTypeId, int nodeLimit) {
+  // Deeper and deeper, so the line found is a shortest one.
+  LossSearch search{static_cast<int>(shelves.size()), static_cast<int>(singles.size()), nodeLimit};
+  const Referee start(shelves, singles, specialTypeId);
+  for (int depth = 1; depth <= 60 && search.nodes < nodeLimit; ++depth)
+    if (search.From(start, depth)) return search.line;
+  return std::nullopt;
+}
+
 bool Referee::Lost() const {
   if (Goods() == 0) return false;
   for (const auto& shelf : shelves_) {

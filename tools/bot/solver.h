@@ -128,4 +128,10 @@ class Referee {
   int special_;
 };
 
+// A shortest line of drags that loses the board (every front cell taken), trying the
+// moves that match nothing first; nothing when none turns up within `nodeLimit` positions.
+std::optional<std::vector<SolverMove>> FindLosingLine(const std::vector<Models::NormalBoxData>& shelves,
+                                                      const std::vector<Models::SingleBoxData>& singles,
+                                                      int specialTypeId, int nodeLimit = 20000);
+
 }  // namespace Tolvane::Bot

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game in its window under Xvfb with the system pointer: a first launch (the
-# prepared board to its win), a later launch (menu, level, pause, restart, back to the
-# menu), a drop-mode level and a large level with sliding shelves, each to its win.
+# prepared board to its win), a later launch (menu, level, pause, the back key, restarts
+# from the pause and after a loss, back to the menu), a drop-mode level and a large level
+# with sliding shelves, each to its win, and a level whose clock runs out.
 # Screenshots of every step go to OUT/<script>/, with the game's log.
 #
 # Usage: tools/window_play/run.sh [--out DIR] [--bin PATH] [--quick]
-#   --quick  the first launch, the menu path and the drop-mode level only
+#   --quick  the first launch, the menu path and the drop-mode level only (CI)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -30,7 +31,9 @@ trap 'rm -rf "$data"' EXIT
 
 # name, then the player's arguments; all launches share one save, like one player's.
 plays=("first|--play first" "menu|--play menu" "drop_level|--play level --level 30 --seed 30")
-if [[ $quick -eq 0 ]]; then plays+=("sliding_level|--play level --level 69 --seed 69"); fi
+if [[ $quick -eq 0 ]]; then
+  plays+=("sliding_level|--play level --level 69 --seed 69" "time_up|--play timeup --level 2")
+fi
 
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 for play in "${plays[@]}"; do

@@ -7,6 +7,7 @@
 //   window_play --play menu  --data-dir D --out SHOTS   a later launch: menu, level, pause,
 //                                                       restart, leave
 //   window_play --play level --level 30 ...             a later launch: one level to the end
+//   window_play --play timeup ...                       a later launch: a level's clock runs out
 //
 // Needs an X display with XTest (tools/window_play/run.sh starts one under Xvfb). Exits
 // 0 when the whole script ran, 1 with the step that failed otherwise.
@@ -46,11 +47,13 @@
 #include "game/level/ui_exit_confirm.h"
 #include "game/level/ui_game.h"
 #include "game/level/ui_game_entry.h"
+#include "game/level/ui_lose.h"
+#include "game/level/ui_times_up.h"
 #include "game/level/ui_pause.h"
 #include "game/models/level_model.h"
 #include "game/ui_framework/ui_manager.h"
 #include "tools/bot/solver.h"
-#include "tools/window_play/x_mouse.h"
+#include "tools/window_play/x_input.h"
 
 namespace window_play {
 namespace {
@@ -70,12 +73,12 @@ struct Args {
   engine::RuntimeOptions runtime;
 };
 
-// The game in its window, stepped in real time, and the pointer that plays it.
+// The game in its window, stepped in real time, and the X input that plays it.
 class Player {
  public:
   explicit Player(const Args& args) : args_(args), app_(args.runtime), ui_([this] { Frame(); }) {
     if (!app_.IsOpen() || !app_.NativeWindow()) throw Failure("the window did not open");
-    if (!mouse_.IsOpen()) throw Failure(mouse_.Error());
+    if (!input_.IsOpen()) throw Failure(input_.Error());
     fs::create_directories(args.out);
     Tolvane::RegisterGameContent();
     Tolvane::StartBoot(/*debugMode=*/false);
@@ -128,22 +131,22 @@ class Player {
     SDL_GetWindowSize(app_.NativeWindow(), &ww, &wh);
     const float sx = static_cast<float>(ww) / static_cast<float>(app_.Width());
     const float sy = static_cast<float>(wh) / static_cast<float>(app_.Height());
-    mouse_.MoveTo(wx + static_cast<int>(at.x * sx + 0.5f),
+    input_.MoveTo(wx + static_cast<int>(at.x * sx + 0.5f),
                   wy + static_cast<int>((static_cast<float>(app_.Height()) - at.y) * sy + 0.5f));
   }
   void Click(engine::Vector2 at) {
     PointerTo(at);
     Wait(0.05f);
-    mouse_.Press();
+    input_.Press();
     Wait(0.08f);
-    mouse_.Release();
+    input_.Release();
     Wait(0.05f);
   }
   // A hand's drag: press, a smooth glide, release.
   void Drag(engine::Vector2 from, engine::Vector2 to) {
     PointerTo(from);
     Wait(0.05f);
-    mouse_.Press();
+    input_.Press();
     Frame();
     constexpr int steps = 12;
     for (int i = 1; i <= steps; ++i) {
@@ -151,7 +154,7 @@ class Player {
       Frame();
     }
     Wait(0.03f);
-    mouse_.Release();
+    input_.Release();
     Frame();
   }
   // The widget at `path` once it can be hit, clicked at its centre.
@@ -276,6 +279,7 @@ class Player {
     if (args_.play == "first") PlayFirstLaunch();
     else if (args_.play == "menu") PlayMenuPath();
     else if (args_.play == "level") PlayOneLevel();
+    else if (args_.play == "timeup") PlayTimeUp();
     else throw Failure("unknown script " + args_.play);
   }
 
@@ -322,6 +326,17 @@ class Player {
     Settle();
   }
 
+  // A picture of the end panel on screen, its restart button, and the level afresh.
+  void RestartFromPanel(const std::string& shot, const std::string& button) {
+    Settle();
+    Shot(shot);
+    ClickWidget(button);
+    WaitFor("the level after " + shot, [&] {
+      return IsCurrent<UIGame>() && Game().GameState() == Tolvane::Models::GameState::Play;
+    });
+    Settle();
+  }
+
   // The pause button, a picture of the pop-up, and its close button.
   void PauseAndResume() {
     ClickWidget("UIGame/Safe/Top/BtnSettings");
@@ -333,7 +348,8 @@ class Player {
     Settle();
   }
 
-  // A later launch: the menu, a level, pause and resume, a restart, and back to the menu.
+  // A later launch: the menu, a level, pause and resume, a restart, the back key, a loss
+  // and its restart, and back to the menu.
   void PlayMenuPath() {
     WaitFor("the main menu", [&] { return IsCurrent<UIMain>(); });
     Settle();
@@ -353,6 +369,26 @@ class Player {
     WaitFor("the restarted level", [&] { return IsCurrent<UIGame>() && GoodsLeft() > before; });
     Settle();
     Log("restarted with " + std::to_string(GoodsLeft()) + " goods");
+
+    // The back key closes the pause as its close button does.
+    ClickWidget("UIGame/Safe/Top/BtnSettings");
+    WaitFor("the pause pop-up", [&] { return IsCurrent<UIPause>(); });
+    Settle();
+    input_.TapEscape();
+    WaitFor("the back key to close the pause", [&] { return IsCurrent<UIGame>(); });
+    Settle();
+    Log("the back key closed the pause");
+
+    // A loss: every front cell taken without a match, then the loss panel's restart.
+    auto loss = Tolvane::Bot::FindLosingLine(Board().NormalBoxDatas, Board().SingleBoxDatas, Board().SpecialTypeId);
+    if (!loss) throw Failure("found no way to lose this board");
+    for (const auto& move : *loss) {
+      PlayMove(move);
+      Wait(0.6f);
+    }
+    WaitFor("the loss panel", [&] { return IsCurrent<UILose>(); });
+    RestartFromPanel("lose", "UILose/Window/BtnRestart");
+    Log("lost after " + std::to_string(loss->size()) + " moves and restarted");
 
     ClickWidget("UIGame/Safe/Top/BtnSettings");
     ClickWidget("UIPause/Window/BtnBackMenu");
@@ -383,9 +419,24 @@ class Player {
     Shot("level_won");
   }
 
+  // A later launch: one move starts the clock, then the player waits it out; the time-up
+  // panel's restart, and out through the pause and the exit question.
+  void PlayTimeUp() {
+    StartLevelFromMenu();
+    PlayBoard(1);
+    const float limit = static_cast<float>(Board().TimeLimit());
+    Log("waiting out " + std::to_string(static_cast<int>(limit)) + " s");
+    WaitFor("the time-up panel", [&] { return IsCurrent<UITimesUp>(); }, limit + 30);
+    RestartFromPanel("times_up", "UITimesUp/Window/BtnRestart");
+    ClickWidget("UIGame/Safe/Top/BtnSettings");
+    ClickWidget("UIPause/Window/BtnBackMenu");
+    ClickWidget("UIExitConfirm/Window/BtnYes");
+    WaitFor("the menu again", [&] { return IsCurrent<UIMain>() && !Exists<UICloudLoading>(); }, 30);
+  }
+
   Args args_;
   engine::sdl::SdlApp app_;
-  XMouse mouse_;
+  XInput input_;
   engine::UIDriver ui_;
   Clock::time_point last_;
   double gameTime_ = 0;
@@ -406,7 +457,7 @@ std::optional<Args> Parse(int argc, char** argv) {
   auto parsed = engine::ParseOptions(static_cast<int>(rest.size()), rest.data());
   if (!parsed.errors.empty() || parsed.options.offscreen || parsed.options.headless) {
     for (auto& e : parsed.errors) std::fprintf(stderr, "window_play: %s\n", e.c_str());
-    std::fprintf(stderr, "usage: window_play [--play first|menu|level] [--level N] [--out DIR] [game options]\n");
+    std::fprintf(stderr, "usage: window_play [--play first|menu|level|timeup] [--level N] [--out DIR] [game options]\n");
     return std::nullopt;
   }
   args.runtime = parsed.options;

@@ -164,6 +164,27 @@ TEST_F(PlayTest, FillingEveryFrontCellLosesOnce) {
   EXPECT_EQ(EventsStartingWith("Lose").size(), 1u);
 }
 
+// The bot's shortest losing line, played by pointer on a generated level, fills the last
+// front cell without a match on its final move and loses there, not before.
+TEST_F(PlayTest, TheBotsLosingLineLosesALevelOnItsLastMove) {
+  engine::Random::InitState(7);
+  Boot();
+  Levels().CurrentLevel.SetValue(3);
+  Flow().StartCurrentLevel();
+  Frames(2);
+  auto line = FindLosingLine(Board().NormalBoxDatas, Board().SingleBoxDatas, Board().SpecialTypeId);
+  ASSERT_TRUE(line.has_value());
+  Referee referee(Board().NormalBoxDatas, Board().SingleBoxDatas, Board().SpecialTypeId);
+  for (size_t i = 0; i < line->size(); ++i) {
+    ASSERT_EQ(Flow().GameState(), GameState::Play) << "before move " << i;
+    ASSERT_TRUE(referee.Play((*line)[i]));
+    PlayMove((*line)[i]);
+  }
+  EXPECT_TRUE(referee.Lost());
+  EXPECT_EQ(Flow().GameState(), GameState::Lose);
+  EXPECT_EQ(EventsStartingWith("Lose"), std::vector<std::string>{"Lose 3 Normal"});
+}
+
 TEST_F(PlayTest, TheClockStartsAtTheFirstMoveAndRunsOutIntoATimeUp) {
   Boot();
   Models::GameSave save;

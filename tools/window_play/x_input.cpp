@@ -1,11 +1,12 @@
-#include "tools/window_play/x_mouse.h"
+#include "tools/window_play/x_input.h"
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 namespace window_play {
 
-XMouse::XMouse() {
+XInput::XInput() {
   display_ = XOpenDisplay(nullptr);
   if (!display_) {
     error_ = "no X display (is DISPLAY set?)";
@@ -19,25 +20,37 @@ XMouse::XMouse() {
   }
 }
 
-XMouse::~XMouse() {
+XInput::~XInput() {
   if (display_) XCloseDisplay(display_);
 }
 
-void XMouse::MoveTo(int x, int y) {
+void XInput::MoveTo(int x, int y) {
   if (!display_) return;
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
   XFlush(display_);
 }
 
-void XMouse::Press() {
+void XInput::Press() {
   if (!display_) return;
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XFlush(display_);
 }
 
-void XMouse::Release() {
+void XInput::Release() {
   if (!display_) return;
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XFlush(display_);
+}
+
+}  // namespace window_play
+
+namespace window_play {
+
+void XInput::TapEscape() {
+  if (!display_) return;
+  const KeyCode key = XKeysymToKeycode(display_, XK_Escape);
+  XTestFakeKeyEvent(display_, key, True, CurrentTime);
+  XTestFakeKeyEvent(display_, key, False, CurrentTime);
   XFlush(display_);
 }
 

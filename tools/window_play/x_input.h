@@ -1,6 +1,6 @@
 #pragma once
-// The system pointer of the X display, moved and pressed through the XTest extension:
-// the X server turns these into the same events a physical mouse makes.
+// The system pointer and keyboard of the X display, driven through the XTest extension:
+// the X server turns these into the same events a physical mouse and keyboard make.
 
 #include <string>
 
@@ -8,12 +8,12 @@ typedef struct _XDisplay Display;
 
 namespace window_play {
 
-class XMouse {
+class XInput {
  public:
-  XMouse();
-  ~XMouse();
-  XMouse(const XMouse&) = delete;
-  XMouse& operator=(const XMouse&) = delete;
+  XInput();
+  ~XInput();
+  XInput(const XInput&) = delete;
+  XInput& operator=(const XInput&) = delete;
 
   // False (see Error) without a display or without the extension.
   bool IsOpen() const { return display_ != nullptr; }
@@ -23,6 +23,8 @@ class XMouse {
   void MoveTo(int x, int y);
   void Press();
   void Release();
+  // A press and release of the Escape key.
+  void TapEscape();
 
  private:
   Display* display_ = nullptr;
