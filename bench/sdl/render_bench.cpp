@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/renderer.h"
+#include "engine/ui/testing/ui_boxes.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ class Assets {
   std::filesystem::path dir_;
 };
 
-GameObject* Box(const std::string& name, Transform* parent, Rect r) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  RectTransform* rt = go->GetRectTransform();
-  rt->SetAnchors({0, 0}, {0, 0});
-  rt->SetPivot({0, 0});
-  rt->SetAnchoredPosition({r.x, r.y});
-  rt->SetSizeDelta({r.width, r.height});
-  return go;
-}
+GameObject* Box(const std::string& name, Transform* parent, Rect r) { return CreateUIBox(name, parent, r); }
 
 Sprite SpriteOf(const std::string& key, float size, Vector4 border = {}) {
   Sprite s;

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/renderer.h"
+#include "engine/ui/testing/ui_boxes.h"
 #include "tests/engine/sdl/render_support.h"
 
 namespace engine::sdl::testing {
@@ -32,15 +33,7 @@ inline void WriteDemoImages(const TempDir& dir) {
   });
 }
 
-inline GameObject* DemoBox(const std::string& name, Transform* parent, Rect r) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  RectTransform* rt = go->GetRectTransform();
-  rt->SetAnchors({0, 0}, {0, 0});
-  rt->SetPivot({0, 0});
-  rt->SetAnchoredPosition({r.x, r.y});
-  rt->SetSizeDelta({r.width, r.height});
-  return go;
-}
+inline GameObject* DemoBox(const std::string& name, Transform* parent, Rect r) { return CreateUIBox(name, parent, r); }
 
 inline Text* DemoText(Transform* parent, Rect r, const std::string& s, int size, TextAnchor anchor) {
   Text* t = DemoBox("Text", parent, r)->AddComponent<Text>();

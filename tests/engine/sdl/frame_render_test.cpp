@@ -18,6 +18,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/particle_effect.h"
 #include "engine/world/renderer.h"
+#include "engine/ui/testing/ui_boxes.h"
 #include "tests/engine/sdl/render_support.h"
 
 namespace engine::sdl {
@@ -73,15 +74,7 @@ class FrameRender : public ::testing::Test {
   }
 
   // A UI object placed by its bottom-left corner in screen pixels (canvases at scale 1).
-  static GameObject* Box(const std::string& name, Transform* parent, Rect r) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    RectTransform* rt = go->GetRectTransform();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition({r.x, r.y});
-    rt->SetSizeDelta({r.width, r.height});
-    return go;
-  }
+  static GameObject* Box(const std::string& name, Transform* parent, Rect r) { return CreateUIBox(name, parent, r); }
   static Image* ColorImage(const std::string& name, Transform* parent, Rect r, Color color) {
     Image* image = Box(name, parent, r)->AddComponent<Image>();
     image->SetColor(color);

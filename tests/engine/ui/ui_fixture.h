@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/testing/ui_boxes.h"
 
 namespace engine::ui_test {
 
@@ -49,15 +50,7 @@ class UiFixture : public ::testing::Test {
   }
 
   // A UI object placed by its bottom-left corner in the parent's bottom-left space.
-  static GameObject* Box(const std::string& name, Transform* parent, Rect r) {
-    auto* go = GameObject::CreateUI(name, parent);
-    RectTransform* rt = go->GetRectTransform();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition({r.x, r.y});
-    rt->SetSizeDelta({r.width, r.height});
-    return go;
-  }
+  static GameObject* Box(const std::string& name, Transform* parent, Rect r) { return CreateUIBox(name, parent, r); }
 
   static Image* ImageAt(const std::string& name, Transform* parent, Rect r) {
     return Box(name, parent, r)->AddComponent<Image>();
