@@ -5,9 +5,11 @@
 #include "game/foundation/pop_msg.h"
 #include "game/foundation/splash.h"
 #include "game/home/home_templates.h"
+#include "game/home/reward_templates.h"
 #include "game/level/game_scene.h"
 #include "game/level/level_panel_templates.h"
 #include "game/level/level_templates.h"
+#include "game/level/reward_panel_templates.h"
 
 namespace Tolvane {
 
@@ -18,6 +20,8 @@ void RegisterGameContent() {
   Game::RegisterGameScene();
   UI::RegisterHomeTemplates();
   UI::RegisterLevelPanelTemplates();
+  UI::RegisterRewardTemplates();
+  UI::RegisterRewardPanelTemplates();
 }
 
 engine::GameObject* StartBoot(bool debugMode) {

@@ -6,6 +6,7 @@
 #include "game/home/ui_main.h"
 #include "game/home/ui_manager_extension.h"
 #include "game/level/ui_exit_confirm.h"
+#include "game/level/ui_rewards.h"
 #include "game/models/level_model.h"
 #include "game/ui_framework/ui_manager.h"
 
@@ -41,30 +42,13 @@ void Restart(const std::string& reason) {
   game->TryRestartGame(source);
 }
 
-std::string RewardTypeName(Reward::RewardType type) {
-  using Reward::RewardType;
-  switch (type) {
-    case RewardType::random: return "random";
-    case RewardType::coin: return "coin";
-    case RewardType::hammer: return "hammer";
-    case RewardType::magic_bar: return "magic_bar";
-    case RewardType::shuffle: return "shuffle";
-    case RewardType::freeze: return "freeze";
-    case RewardType::start_cart: return "start_cart";
-    case RewardType::start_more_time: return "start_more_time";
-    case RewardType::start_double_star: return "start_double_star";
-    case RewardType::infinite_stamina: return "infinite_stamina";
-  }
-  return std::to_string(static_cast<int>(type));
-}
-
-std::string RewardTitle(Reward::RewardType type) { return Lang().Get(RewardTypeName(type)); }
-
-std::string RewardDesc(Reward::RewardType type) { return Lang().Get(RewardTypeName(type) + "_desc"); }
-
-void ShowRewards(const std::vector<Reward::Reward>& rewards, engine::Vector3 /*flyTarget*/) {
-  for (const Reward::Reward& reward : rewards)
-    if (!Collect(reward)) engine::Log::Error("Rewards: " + RewardTypeName(reward.type) + " cannot be granted yet");
+void ShowRewards(const std::vector<Reward::Reward>& rewards, engine::Vector3 flyTarget) {
+  UIManager* ui = UIManager::I();
+  if (!ui) return;
+  // The reveal grants them as it is set up.
+  ui->ShowUI<UIPanel::UIRewards>([rewards, flyTarget](UIPanel::UIRewards* panel) {
+    panel->Init(rewards, false, UIPanel::ChestType::None, std::nullopt, {}, flyTarget);
+  });
 }
 
 namespace {

@@ -124,15 +124,10 @@ bool GetFreeStartProp(Reward::Reward& out) {
   return false;
 }
 
-// Grants rewards the player won and shows them flying to `flyTarget` (world position).
-// Until the reward panel is in the build the rewards are granted without the show.
+// Grants rewards the player won through the reward reveal (no chest, no double), whose
+// icons fly to `flyTarget` (world position).
 void ShowRewards(const std::vector<Reward::Reward>& rewards, engine::Vector3 flyTarget);
 
-// A reward type's name ("hammer", "start_cart", ...).
-std::string RewardTypeName(Reward::RewardType type);
-// Title and description of a reward type: the texts of its name and of "<name>_desc".
-std::string RewardTitle(Reward::RewardType type);
-std::string RewardDesc(Reward::RewardType type);
 
 // Back to the menu from a daily-challenge level, under the clouds: free, the win streak
 // untouched, the menu opens on the daily-challenge tab.

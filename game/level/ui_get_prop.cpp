@@ -4,9 +4,9 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "game/home/reward_system.h"
 #include "game/level/ui_game_services.h"
 #include "game/models/coin_model.h"
-#include "game/ui_framework/ui_look.h"
 
 namespace Tolvane::UI::UIPanel {
 
@@ -35,9 +35,11 @@ engine::Task<void> UIGetProp::OnAnimationIn(engine::CancellationToken token) {
   getSuccess_ = false;
   if (engine::Text* cost = txtCost_.Get())
     cost->SetText(PanelCalls::CanPrice() ? engine::Format("{0}", PanelCalls::GetRewardCost(reward_.type)) : "-");
-  if (engine::Text* title = txtTitle_.Get()) title->SetText(PanelCalls::RewardTitle(reward_.type));
-  if (engine::Text* desc = txtDesc_.Get()) desc->SetText(PanelCalls::RewardDesc(reward_.type));
-  if (engine::Image* icon = rwdIcon_.Get()) icon->SetSprite(Look::Icon(PanelCalls::RewardTypeName(reward_.type)));
+  if (const auto* rewards = PanelCalls::Arch().GetSystem<Reward::RewardSystem>()) {
+    if (engine::Text* title = txtTitle_.Get()) title->SetText(rewards->GetRewardTitle(reward_.type));
+    if (engine::Text* desc = txtDesc_.Get()) desc->SetText(rewards->GetRewardDesc(reward_.type));
+    if (engine::Image* icon = rwdIcon_.Get()) icon->SetSprite(rewards->GetRewardIcon(reward_.type));
+  }
   if (engine::Text* amount = rwdAmount_.Get()) amount->SetText(engine::Format("x{0}", reward_.amount));
   co_await PopUIPanel::OnAnimationIn(token);
 }
@@ -65,7 +67,7 @@ void UIGetProp::OnAdClick() {
       [self](bool earned) {
         if (UIGetProp* panel = self.Get(); panel && earned) panel->Grant();
       },
-      PanelCalls::RewardTypeName(reward_.type));
+      Reward::RewardSystem::TypeName(reward_.type));
 }
 
 void UIGetProp::Grant() {

@@ -377,6 +377,50 @@ def ic_chest(a):
     a.add("circle", cx=64, cy=62, r=4, fill=OUT, outline=False)
 
 
+def ic_chest_open(a):
+    # the chest with its lid thrown back and gold inside
+    a.defs.append(vgrad("cw", "#d9914f", "#9c5a2b"))
+    a.defs.append(vgrad("cg", "#fff3b0", "#ffc93c"))
+    a.add("path", d="M18 52L26 14H102L110 52Z", fill="#e7a462")
+    a.add("path", d="M36 14L32 52M92 14L96 52", fill="none", stroke="#ffc93c", stroke_width=9, outline=False)
+    a.add("path", d="M22 50H106L100 62H28Z", fill="url(#cg)")
+    a.add("circle", cx=50, cy=52, r=9, fill="#ffe27a")
+    a.add("circle", cx=74, cy=50, r=8, fill="#ffe27a")
+    a.add("path", d=rrect_path(14, 58, 100, 56, 10), fill="url(#cw)")
+    a.add("path", d="M30 58V114M98 58V114", fill="none", stroke="#ffc93c", stroke_width=10, outline=False)
+    a.add("path", d=rrect_path(52, 62, 24, 22, 6), fill="#ffc93c")
+    a.add("circle", cx=64, cy=72, r=4, fill=OUT, outline=False)
+
+
+def ic_chest_light(a):
+    # soft golden rays behind an opened chest
+    a.defs.append(rad_grad("lg", [(0, "#fff6c8", 0.95), (0.55, "#ffd766", 0.45), (1, "#ffc93c", 0)]))
+    for k in range(12):
+        a0, a1 = math.radians(k * 30 - 6), math.radians(k * 30 + 6)
+        d = (f"M64 64L{n(64 + 62 * math.cos(a0))} {n(64 + 62 * math.sin(a0))}"
+             f"L{n(64 + 62 * math.cos(a1))} {n(64 + 62 * math.sin(a1))}Z")
+        a.add("path", d=d, fill="#ffe27a", opacity=0.55, outline=False)
+    a.add("circle", cx=64, cy=64, r=60, fill="url(#lg)", outline=False)
+
+
+def ic_gift_box(a):
+    # the gift's box without its lid
+    a.defs.append(vgrad("gb", "#ff7a85", "#e23a4e"))
+    a.add("path", d=rrect_path(18, 30, 92, 84, 10), fill="url(#gb)")
+    a.add("path", d="M55 30H73V114H55Z", fill="#ffc93c", outline=False)
+    a.add("path", d="M18 38H110", fill="none", stroke="#000000", stroke_width=6, opacity=0.12, outline=False)
+
+
+def ic_gift_lid(a):
+    # the lid with its bow, drawn in a 128 x 64 band
+    a.add("path", d="M64 34C50 0 16 4 26 26C32 38 52 36 64 34Z", fill="#ffc93c")
+    a.add("path", d="M64 34C78 0 112 4 102 26C96 38 76 36 64 34Z", fill="#ffc93c")
+    a.add("path", d="M60 30C48 16 34 14 36 24M68 30C80 16 94 14 92 24", fill="none", stroke="#f29d12",
+          stroke_width=4, stroke_linecap="round", outline=False)
+    a.add("path", d=rrect_path(10, 32, 108, 28, 10), fill="#ff8a94")
+    a.add("path", d="M55 32H73V60H55Z", fill="#ffe27a", outline=False)
+
+
 def ic_piggy(a):
     pink, deep = "#ffa3c4", "#f0739e"
     a.defs.append(vgrad("pb", "#ffc2d8", pink))
@@ -510,6 +554,8 @@ ICONS = [
     ("hammer", ic_hammer), ("magic_bar", ic_magic_bar), ("shuffle", ic_shuffle), ("freeze", ic_freeze),
     ("start_cart", ic_cart), ("start_more_time", ic_more_time), ("start_double_star", ic_double_star),
     ("clock", ic_clock), ("settings", ic_gear), ("pause", ic_pause), ("gift", ic_gift), ("chest", ic_chest),
+    ("chest_open", ic_chest_open), ("chest_light", ic_chest_light), ("gift_box", ic_gift_box),
+    ("gift_lid", ic_gift_lid),
     ("piggy_bank", ic_piggy), ("lucky_wheel", ic_wheel), ("random", ic_random),
     ("tab_shop", ic_shop), ("tab_daily", ic_daily), ("tab_home", ic_home), ("tab_rank", ic_rank),
     ("tab_themes", ic_themes), ("sound", ic_sound), ("music", ic_music), ("vibration", ic_vibration),

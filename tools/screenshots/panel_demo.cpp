@@ -1,8 +1,10 @@
-// A pop-up over the in-level screen with a toast and an effect, rendered offscreen for
-// the README: panel_demo OUT.png
+// Panels rendered offscreen for the README and for a look at their layout:
+//   panel_demo OUT.png            the pause pop-up over the in-level screen, a toast, an effect
+//   panel_demo OUT.png rewards    the reward reveal of three rewards out of a level chest
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/assets/templates.h"
 #include "engine/scene/game_object.h"
@@ -13,15 +15,30 @@
 #include "game/foundation/pop_msg_system.h"
 #include "game/level/ui_game.h"
 #include "game/level/ui_pause.h"
+#include "game/level/ui_rewards.h"
 #include "game/ui_framework/ui_manager.h"
 
 namespace {
 
 // Opens the screens one after the other, a few frames apart.
 class Director : public engine::Component {
+ public:
+  bool rewards = false;
+
  protected:
   void Update() override {
     auto* ui = Fennix::UI::UIManager::I();
+    if (rewards) {
+      if (++frame_ == 2) {
+        using Tolvane::Reward::Reward;
+        using Tolvane::Reward::RewardType;
+        const std::vector<Reward> won = {{RewardType::coin, 200}, {RewardType::hammer, 1}, {RewardType::start_cart, 2}};
+        ui->ShowUI<Tolvane::UI::UIPanel::UIRewards>([won](Tolvane::UI::UIPanel::UIRewards* panel) {
+          panel->Init(won, true, Tolvane::UI::UIPanel::ChestType::LevelChest);
+        });
+      }
+      return;
+    }
     switch (++frame_) {
       case 2: ui->ShowUI<Tolvane::UI::UIPanel::UIGame>(); break;
       case 40: ui->ShowUI<Tolvane::UI::UIPanel::UIPause>(); break;
@@ -44,23 +61,24 @@ class Director : public engine::Component {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: panel_demo OUT.png\n");
+  const bool rewards = argc == 3 && std::string(argv[2]) == "rewards";
+  if (argc < 2 || argc > 3 || (argc == 3 && !rewards)) {
+    std::fprintf(stderr, "usage: panel_demo OUT.png [rewards]\n");
     return 2;
   }
   engine::RuntimeOptions options;
   options.offscreen = true;
   options.width = 540;
   options.height = 960;
-  options.frames = 100;
+  options.frames = rewards ? 200 : 100;
   options.fixedDt = true;
   options.memoryOnlyPrefs = true;
   options.screenshotPath = argv[1];
-  return engine::sdl::RunGame(options, [] {
+  return engine::sdl::RunGame(options, [rewards] {
     Tolvane::RegisterGameContent();
     Fennix::UI::UIManager::Init();
     Fennix::UI::UIManager::LockInput(false);
     Tolvane::Architectures::Main::Interface();
-    engine::GameObject::Create("Director")->AddComponent<Director>();
+    engine::GameObject::Create("Director")->AddComponent<Director>()->rewards = rewards;
   });
 }

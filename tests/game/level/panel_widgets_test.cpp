@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/reward.h"
+#include "game/home/reward_system.h"
 #include "game/home/stamina_system.h"
 #include "game/level/ui_game.h"
 #include "game/level/ui_game_entry.h"
@@ -22,6 +23,7 @@
 #include "game/level/ui_pause.h"
 #include "game/level/ui_times_up.h"
 #include "game/models/coin_model.h"
+#include "game/models/in_game_power_model.h"
 #include "game/models/settings_model.h"
 #include "game/models/special_cargo_model.h"
 #include "game/models/stamina_model.h"
@@ -170,19 +172,33 @@ TEST_F(PanelWidgetsTest, ThePropOfferReportsAfterItHasClosed) {
   EXPECT_EQ(second, std::vector<bool>{false});
 }
 
-// Without prices no prop is sold: no coins change hands and the panel stays.
-TEST_F(PanelWidgetsTest, NoPropIsSoldWithoutAPrice) {
-  if (Tolvane::UI::PanelCalls::CanPrice()) GTEST_SKIP() << "the reward system prices props now";
-  ShellApp::Arch().GetModel<Tolvane::Models::CoinModel>()->Coin.SetValue(500);
-  shell.UI()->ShowUI<UIGetProp>([](UIGetProp* p) { p->Init(Reward{RewardType::hammer, 1}, nullptr); });
+// A prop is sold for its price: short of it, the toast and nothing else; with enough
+// coins they are paid, the prop is granted and the panel closes with success.
+TEST_F(PanelWidgetsTest, APropIsSoldForItsPrice) {
+  auto* coins = ShellApp::Arch().GetModel<Tolvane::Models::CoinModel>();
+  auto* power = ShellApp::Arch().GetModel<Tolvane::Models::InGamePowerModel>();
+  const int price = Tolvane::UI::PanelCalls::GetRewardCost(RewardType::hammer);
+  ASSERT_GT(price, 0);
+  const int hammers = power->HammerCount.Value();
+  std::vector<bool> heard;
+  coins->Coin.SetValue(price - 1);
+  shell.UI()->ShowUI<UIGetProp>([&](UIGetProp* p) { p->Init(Reward{RewardType::hammer, 1}, [&](bool got) { heard.push_back(got); }); });
   ASSERT_TRUE(shell.Settle());
-  engine::LogCapture log;
+  EXPECT_EQ(shell.Driver().TextOf("UIGetProp/Window/BtnBuy/Cost"), std::to_string(price));
   ASSERT_TRUE(Click("UIGetProp/Window/BtnBuy"));
   ASSERT_TRUE(shell.Settle());
-  EXPECT_EQ(ShellApp::Arch().GetModel<Tolvane::Models::CoinModel>()->Coin.Value(), 500);
+  EXPECT_EQ(ShellApp::ToastText(), "Not enough coins!");
+  EXPECT_EQ(coins->Coin.Value(), price - 1);
+  EXPECT_EQ(power->HammerCount.Value(), hammers);
   EXPECT_TRUE(shell.IsCurrent<UIGetProp>());
-  EXPECT_FALSE(shell.Panel<UIGetProp>()->GetSuccess());
-  EXPECT_TRUE(log.Contains("UIGetProp: props cannot be sold yet", engine::LogLevel::Error));
+
+  coins->Coin.SetValue(price + 20);
+  ASSERT_TRUE(Click("UIGetProp/Window/BtnBuy"));
+  ASSERT_TRUE(shell.Settle());
+  EXPECT_EQ(coins->Coin.Value(), 20);
+  EXPECT_EQ(power->HammerCount.Value(), hammers + 1);
+  EXPECT_FALSE(shell.IsCurrent<UIGetProp>());
+  EXPECT_EQ(heard, std::vector<bool>{true});
 }
 
 TEST_F(PanelWidgetsTest, TheBoostOfferShowsInfiniteLivesAndKnowsWhereEachFreeBoostGoes) {
@@ -247,7 +263,7 @@ TEST(PanelSourcesTest, RestartAndAdSourcesNameTheMode) {
                {RewardType::shuffle, "shuffle"},       {RewardType::freeze, "freeze"},
                {RewardType::start_cart, "start_cart"}, {RewardType::start_more_time, "start_more_time"},
                {RewardType::start_double_star, "start_double_star"}};
-  for (const auto& n : names) EXPECT_EQ(Tolvane::UI::PanelCalls::RewardTypeName(n.type), n.name);
+  for (const auto& n : names) EXPECT_EQ(Tolvane::Reward::RewardSystem::TypeName(n.type), n.name);
 }
 
 }  // namespace
