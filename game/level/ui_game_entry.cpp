@@ -5,7 +5,6 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
-#include "game/foundation/sec_ticker_utility.h"
 #include "game/home/stamina_system.h"
 #include "game/level/ui_game_services.h"
 #include "game/models/level_model.h"
@@ -30,16 +29,15 @@ void UIGameEntry::Awake() {
   PopUIPanel::Awake();
   if (engine::Button* start = btnStart_.Get()) start->onClick.AddListener([this] { OnStartClick(); });
   if (engine::Button* gift = btnFreeGift_.Get()) gift->onClick.AddListener([this] { OnFreeGiftClick(); });
-  if (auto* ticker = Arch().GetUtility<Utility::SecTickerUtility>())
-    tick_ = ticker->Register([this](const engine::DateTime&) { OnTick(); });
-  OnTick();
+  // Called at once, then every second until the panel goes.
+  if (auto* stamina = Arch().GetSystem<Systems::StaminaSystem>())
+    tick_ = stamina->RegisterOnTick(
+        [this](int, engine::TimeSpan, engine::TimeSpan forInfinite) { OnTick(forInfinite.TotalSeconds() > 0); });
 }
 
 void UIGameEntry::OnDestroy() { tick_ = {}; }
 
-void UIGameEntry::OnTick() {
-  auto* stamina = Arch().GetSystem<Systems::StaminaSystem>();
-  const bool infinite = stamina && stamina->IsInfinite();
+void UIGameEntry::OnTick(bool infinite) {
   if (engine::GameObject* icon = goInfiniteStamina_.Get()) icon->SetActive(infinite);
   if (engine::GameObject* icon = goStamina_.Get()) icon->SetActive(!infinite);
 }
@@ -49,7 +47,7 @@ engine::Task<void> UIGameEntry::OnAnimationIn(engine::CancellationToken token) {
   if (engine::Text* text = txtLevel_.Get())
     text->SetText(engine::Format("{0} {1}", Lang().Get("level"), level ? level->CurrentLevel.Value() : 1));
   if (auto* boosts = Arch().GetModel<Models::StartPowerModel>()) boosts->AdjustStartPowerUps();
-  OnTick();
+  if (auto* stamina = Arch().GetSystem<Systems::StaminaSystem>()) OnTick(stamina->IsInfinite());
   co_await PopUIPanel::OnAnimationIn(token);
 }
 

@@ -48,7 +48,7 @@ class UIGameEntry final : public Fennix::UI::Panels::PopUIPanel {
 
  private:
   // Infinite lives show their own icon instead of the heart.
-  void OnTick();
+  void OnTick(bool infinite);
 
   engine::Handle<engine::Text> txtLevel_;
   engine::Handle<engine::Button> btnStart_;
