@@ -6,6 +6,7 @@
 #include "game/foundation/splash.h"
 #include "game/home/home_templates.h"
 #include "game/home/reward_templates.h"
+#include "game/level/fly_templates.h"
 #include "game/level/game_scene.h"
 #include "game/level/level_panel_templates.h"
 #include "game/level/level_templates.h"
@@ -17,6 +18,7 @@ void RegisterGameContent() {
   Effects::RegisterParticleEffectTemplates();
   PopMsg::RegisterPopMsgTemplate();
   Game::RegisterLevelTemplates();
+  Game::RegisterFlyTemplates();
   Game::RegisterGameScene();
   UI::RegisterHomeTemplates();
   UI::RegisterLevelPanelTemplates();
