@@ -11,6 +11,7 @@
 #include "game/level/level_panel_templates.h"
 #include "game/level/level_templates.h"
 #include "game/level/reward_panel_templates.h"
+#include "game/level/win_panel_templates.h"
 
 namespace Tolvane {
 
@@ -24,6 +25,7 @@ void RegisterGameContent() {
   UI::RegisterLevelPanelTemplates();
   UI::RegisterRewardTemplates();
   UI::RegisterRewardPanelTemplates();
+  UI::RegisterWinPanelTemplates();
 }
 
 engine::GameObject* StartBoot(bool debugMode) {

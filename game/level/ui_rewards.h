@@ -16,6 +16,8 @@
 #include "engine/scene/math.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/tasks/awaits.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
@@ -25,6 +27,7 @@
 #include "game/level/fly_object_system.h"
 #include "game/level/ui_game_services.h"
 #include "game/ui_framework/fade_ui_panel.h"
+#include "game/ui_framework/ui_manager.h"
 
 namespace Tolvane::Reward {
 class RewardItem;
@@ -38,7 +41,8 @@ template <class Fly = Systems::FlyObjectSystem>
 void FlyRewardItem(Reward::RewardType type, int count, engine::Vector3 fromPos, engine::Transform* to,
                    engine::Vector3 toPos, bool isTrail, std::function<void()> callback) {
   if constexpr (requires(Fly& f) { f.FlyRewardItem(type, count, fromPos, to, toPos, isTrail, std::move(callback)); }) {
-    if (auto* fly = Arch().GetSystem<Fly>()) fly->FlyRewardItem(type, count, fromPos, to, toPos, isTrail, std::move(callback));
+    if (auto* fly = Arch().GetSystem<Fly>())
+      fly->FlyRewardItem(type, count, fromPos, to, toPos, isTrail, std::move(callback));
   }
 }
 
@@ -147,5 +151,26 @@ class UIRewards final : public Fennix::UI::Panels::FadeUIPanel, public engine::I
   // True from a continue or a successful double until the next Init.
   bool leaving_ = false;
 };
+
+// A chest's reveal over the panel `Back`, done once `Back` is the current panel again
+// (the reveal has closed). No manager: done at once.
+template <class Back>
+engine::Task<void> RevealThenBackTo(std::vector<Reward::Reward> rewards, bool canDouble, ChestType chest,
+                                    engine::CancellationToken token) {
+  Fennix::UI::UIManager* ui = Fennix::UI::UIManager::Existing();
+  if (!ui) co_return;
+  std::function<void(UIRewards*)> init = [rewards = std::move(rewards), canDouble, chest](UIRewards* panel) {
+    panel->Init(rewards, canDouble, chest, std::nullopt, {}, {}, false);
+  };
+  // Made before the wait: a temporary inside a co_await expression is not safe here.
+  engine::Task<void> show = ui->ShowUIAsync<UIRewards>(std::move(init));
+  co_await show;
+  co_await engine::WaitUntil(
+      [] {
+        Fennix::UI::UIManager* manager = Fennix::UI::UIManager::Existing();
+        return !manager || dynamic_cast<Back*>(manager->CurrentAbstractUIPanel()) != nullptr;
+      },
+      token);
+}
 
 }  // namespace Tolvane::UI::UIPanel

@@ -49,6 +49,7 @@
 #include "game/level/ui_game_entry.h"
 #include "game/level/ui_lose.h"
 #include "game/level/ui_times_up.h"
+#include "game/level/ui_win.h"
 #include "game/level/ui_pause.h"
 #include "game/models/level_model.h"
 #include "game/ui_framework/ui_manager.h"
@@ -286,7 +287,8 @@ class Player {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // A new player: the launcher, the cloud cover, the prepared first board to its win.
+  // A new player: the launcher, the cloud cover, the prepared first board to its win, the
+  // win panel and on to the next level.
   void PlayFirstLaunch() {
     WaitFor("the launcher", [&] { return Exists<UILauncher>(); });
     Wait(0.5f);
@@ -300,8 +302,16 @@ class Player {
     Log("the first board is won");
     Wait(1.1f);
     Shot("fly_away");
-    Wait(2.5f);
-    Shot("after_win");
+    // The win panel books the win; its next button goes straight on to level 2.
+    WaitFor("the win panel", [&] { return IsCurrent<UIWin>(); });
+    Settle();
+    Shot("win");
+    ClickWidget("UIWin/Content/BtnNext");
+    WaitFor("the next level", [&] {
+      return IsCurrent<UIGame>() && Game().GameState() == Tolvane::Models::GameState::Play && GoodsLeft() > 0;
+    });
+    Settle();
+    Shot("next_level");
   }
 
   void StartLevelFromMenu() {

@@ -5,6 +5,8 @@
 #include "game/level/ui_game.h"
 #include "game/level/ui_lose.h"
 #include "game/level/ui_times_up.h"
+#include "game/level/ui_win.h"
+#include "game/level/ui_win_daily_challenge.h"
 #include "game/ui_framework/ui_manager.h"
 
 namespace Tolvane::Game::LevelCalls {
@@ -41,11 +43,16 @@ void ShowTimesUpPanel() {
   if (UIManager* ui = UIManager::Existing()) ui->ShowUI<Tolvane::UI::UIPanel::UITimesUp>();
 }
 
-// TODO(ui): the win panels, the review prompt, the attribution event and the star bar's
-// icon join here once they are built; until then a win shows no panel, waits for nothing
-// and the combo's stars fly where they start.
+engine::Task<void> ShowWinPanel(bool dailyChallenge) {
+  UIManager* ui = UIManager::Existing();
+  if (!ui) return engine::CompletedTask();
+  if (dailyChallenge) return ui->ShowUIAsync<Tolvane::UI::UIPanel::UIWinDailyChallenge>();
+  return ui->ShowUIAsync<Tolvane::UI::UIPanel::UIWin>();
+}
 
-engine::Task<void> ShowWinPanel(bool /*dailyChallenge*/) { return engine::CompletedTask(); }
+// TODO(ui): the review prompt, the attribution event and the star bar's icon join here
+// once they are built; until then a win waits for no review and the combo's stars fly
+// where they start.
 
 engine::Task<void> TryShowReview(int /*level*/) { return engine::CompletedTask(); }
 

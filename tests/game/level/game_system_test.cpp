@@ -34,9 +34,6 @@ class GameSystemTest : public PlayFixture {
  protected:
   void SetUp() override {
     Fennix::Android::AndroidUtils::SetBridge(std::make_unique<Fennix::Android::DesktopDeviceBridge>());
-    // Stars that can be counted while they fly.
-    engine::Templates::Register(
-        "Star", [](engine::Transform* parent) { return engine::GameObject::Create("FlyingStar", parent); });
   }
   static Models::NormalBoxData ShelfAt(float x, float y, std::vector<Models::Layer> layers) {
     Models::NormalBoxData shelf;
@@ -64,7 +61,7 @@ class GameSystemTest : public PlayFixture {
       engine::GameObject* o = todo.back();
       todo.pop_back();
       if (!o->ActiveInHierarchy()) continue;
-      if (o->GetName() == "FlyingStar") ++n;
+      if (o->GetName() == "Star") ++n;  // the pool's star
       for (int i = 0; i < o->GetTransform()->ChildCount(); ++i)
         todo.push_back(o->GetTransform()->GetChild(i)->GetGameObject());
     }

@@ -25,10 +25,12 @@
 #include "engine/world/camera.h"
 #include "engine/world/renderer.h"
 #include "game/foundation/main.h"
+#include "game/foundation/particle_effects.h"
 #include "game/foundation/timer.h"
 #include "game/level/board_model.h"
 #include "game/level/board_system.h"
 #include "game/level/cam_system.h"
+#include "game/level/fly_templates.h"
 #include "game/level/cargo_ctrl.h"
 #include "game/level/game_scene.h"
 #include "game/level/game_system.h"
@@ -58,6 +60,9 @@ class PlayFixture : public ::testing::Test {
   void Boot() {
     app.GetWorld().SetScreen(1080, 1920);
     Game::RegisterLevelTemplates();
+    // Effects, flying stars and praise as the game has them.
+    Effects::RegisterParticleEffectTemplates();
+    Game::RegisterFlyTemplates();
     Main::Interface();
     Game::RegisterGameScene();
     ASSERT_TRUE(engine::SceneManager::LoadScene(Game::GameSceneName));

@@ -121,6 +121,7 @@ TEST_F(PublicPoolTest, EachPoolKeepsItsMaximumIdleAndDestroysTheRest) {
 
 TEST_F(PublicPoolTest, PoolsWithoutATemplateLogAndStayEmpty) {
   engine::LogCapture logs;
+  withFlyTemplates = false;
   Boot();
   PublicPool& pools = *System<PublicPool>();
   for (const char* key : {"PraiseText", "Coin", "CommonReward", "CargoBlink", "Trail_UI", "Star"})

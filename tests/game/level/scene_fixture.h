@@ -13,9 +13,11 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/main.h"
+#include "game/foundation/particle_effects.h"
 #include "game/level/board_model.h"
 #include "game/level/board_system.h"
 #include "game/level/box_drop_system.h"
+#include "game/level/fly_templates.h"
 #include "game/level/game_scene.h"
 #include "game/level/game_system.h"
 #include "game/level/level_templates.h"
@@ -39,10 +41,16 @@ class SceneFixture : public ::testing::Test {
   void Boot(int width = 1080, int height = 1920, float topInset = 0) {
     SetScreen(width, height, topInset);
     Game::RegisterLevelTemplates();
+    // Effects, flying stars and praise as the game has them.
+    Effects::RegisterParticleEffectTemplates();
+    if (withFlyTemplates) Game::RegisterFlyTemplates();
     Architectures::Main::Interface();
     Game::RegisterGameScene();
     ASSERT_TRUE(engine::SceneManager::LoadScene(Game::GameSceneName));
   }
+
+  // Off for tests of what happens without the flying objects' templates.
+  bool withFlyTemplates = true;
 
   void SetScreen(int width, int height, float topInset = 0) {
     app.GetWorld().SetScreen(width, height, engine::Rect(0, 0, float(width), float(height) - topInset));
