@@ -7,7 +7,8 @@
 //
 //   UIManager::Init();                                   // once, at boot
 //   UIManager::I()->ShowUI<UIPause>();                   // fire and forget, errors logged
-//   co_await UIManager::I()->ShowUIAsync<UIGetProp>([&](UIGetProp* p) { p->Init(reward, cb); });
+//   auto show = UIManager::I()->ShowUIAsync<UIGetProp>([&](UIGetProp* p) { p->Init(reward, cb); });
+//   co_await show;  // not in one expression: GCC 12 frees a lambda temporary there twice
 //   co_await UIManager::I()->BackAsync();
 //   auto token = UIManager::OnShow().Add([](AbstractUIPanel* p) { ... });  // keep the token
 //
