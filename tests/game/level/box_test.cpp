@@ -17,13 +17,6 @@ using Models::Layer;
 
 class BoxTest : public PlayFixture {
  protected:
-  static Models::NormalBoxData ShelfAt(float x, float y, std::vector<Layer> layers) {
-    Models::NormalBoxData shelf;
-    shelf.initX = x;
-    shelf.initY = y;
-    shelf.layers = std::move(layers);
-    return shelf;
-  }
   static Models::SingleBoxData SingleAt(float x, float y, std::vector<int> cargos, int initLayerCount) {
     Models::SingleBoxData single;
     single.initX = x;
@@ -31,14 +24,6 @@ class BoxTest : public PlayFixture {
     single.cargos = std::move(cargos);
     single.initLayerCount = initLayerCount;
     return single;
-  }
-  void StartBoard(std::vector<Models::NormalBoxData> shelves, std::vector<Models::SingleBoxData> singles = {}) {
-    Models::GameSave save;
-    save.level = 1;
-    save.normalBoxDatas = std::move(shelves);
-    save.singleBoxDatas = std::move(singles);
-    Flow().StartSave(save);
-    Frames(1);
   }
   Game::CargoCtrl* NewCargo(int type) {
     Game::CargoCtrl* cargo = Game::BoardPools::TakeCargo(Main::Interface());

@@ -19,20 +19,6 @@ using Models::Layer;
 
 class DragTest : public PlayFixture {
  protected:
-  static Models::NormalBoxData ShelfAt(float x, float y, std::vector<Layer> layers) {
-    Models::NormalBoxData shelf;
-    shelf.initX = x;
-    shelf.initY = y;
-    shelf.layers = std::move(layers);
-    return shelf;
-  }
-  void StartBoard(std::vector<Models::NormalBoxData> shelves) {
-    Models::GameSave save;
-    save.level = 1;
-    save.normalBoxDatas = std::move(shelves);
-    Flow().StartSave(save);
-    Frames(1);
-  }
   Systems::DragSystem& Drags() { return *Main::Interface().GetSystem<Systems::DragSystem>(); }
   int Goods() { return BoardSys().GetTotalCargoCount(); }
   const std::vector<Layer>& Layers(int shelf) { return BoardSys().GetNormalBoxData(shelf).layers; }

@@ -35,23 +35,6 @@ class GameSystemTest : public PlayFixture {
   void SetUp() override {
     Fennix::Android::AndroidUtils::SetBridge(std::make_unique<Fennix::Android::DesktopDeviceBridge>());
   }
-  static Models::NormalBoxData ShelfAt(float x, float y, std::vector<Models::Layer> layers) {
-    Models::NormalBoxData shelf;
-    shelf.initX = x;
-    shelf.initY = y;
-    shelf.layers = std::move(layers);
-    return shelf;
-  }
-
-  // A stored board of these shelves, played as level 1.
-  void StartBoard(std::vector<Models::NormalBoxData> shelves, std::vector<Models::SingleBoxData> singles = {}) {
-    Models::GameSave save;
-    save.level = 1;
-    save.normalBoxDatas = std::move(shelves);
-    save.singleBoxDatas = std::move(singles);
-    Flow().StartSave(save);
-    Frames(1);
-  }
 
   int FlyingStars() {
     int n = 0;

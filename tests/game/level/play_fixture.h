@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/subscription.h"
@@ -83,6 +84,24 @@ class PlayFixture : public ::testing::Test {
     return i >= 0 && i < static_cast<int>(singles.size()) ? singles[i].Get() : nullptr;
   }
   const Models::Layer& Front(int shelf) { return BoardSys().GetNormalBoxData(shelf).GetLayer(0); }
+
+  // A shelf of a stored board, front row first.
+  static Models::NormalBoxData ShelfAt(float x, float y, std::vector<Models::Layer> layers) {
+    Models::NormalBoxData shelf;
+    shelf.initX = x;
+    shelf.initY = y;
+    shelf.layers = std::move(layers);
+    return shelf;
+  }
+  // Plays a stored board of level 1 made of these boxes.
+  void StartBoard(std::vector<Models::NormalBoxData> shelves, std::vector<Models::SingleBoxData> singles = {}) {
+    Models::GameSave save;
+    save.level = 1;
+    save.normalBoxDatas = std::move(shelves);
+    save.singleBoxDatas = std::move(singles);
+    Flow().StartSave(save);
+    Frames(1);
+  }
 
   void Frames(int n) { app.RunFrames(n); }
   void Seconds(float s) { app.RunSeconds(s); }

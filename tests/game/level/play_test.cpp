@@ -38,15 +38,6 @@ class PlayTest : public PlayFixture {
     Seconds(0.6f);
   }
 
-  // The shelves of a stored board, front row first.
-  static Models::NormalBoxData ShelfAt(float x, float y, std::vector<Models::Layer> layers) {
-    Models::NormalBoxData shelf;
-    shelf.initX = x;
-    shelf.initY = y;
-    shelf.layers = std::move(layers);
-    return shelf;
-  }
-
   Models::GameSave LoadSave0() {
     auto* loader = Main::Interface().GetUtility<Utility::AddressablesUtility>();
     auto save = loader->Load<Models::GameSave>("save_0");
